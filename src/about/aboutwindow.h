@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+class ClickArea;
+class PictureFace;
+
+// The About window: a picture with the credits and a drawn OK button. There is at most one;
+// it is created when first used and destroyed when closed.
+class AboutWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The one About window, created from its definition when there is none.
+    static AboutWindow* load();
+    // Closes and destroys the About window, if there is one.
+    static void unload();
+    // The About window, or null when none is loaded.
+    static AboutWindow* instance();
+
+    enum class Holder { about1, about2 };
+    const QPixmap* background() const;
+    const QPixmap& holder(Holder h) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    AboutWindow();
+    ~AboutWindow() override;
+    void setBackground(Holder h);
+
+    void OK_MouseDown(qint16 button, Qt::KeyboardModifiers shift, float x, float y);
+    void OK_MouseUp(qint16 button, Qt::KeyboardModifiers shift, float x, float y);
+    void OK_Click();
+
+    PictureFace* face = nullptr;
+    ClickArea* OK = nullptr;
+    QPixmap startPicture; // the window's own copy of the normal picture
+    QPixmap about1;
+    QPixmap about2;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+// Where a word list's bytes come from: read at any offset, in blocks.
+class BlockSource {
+public:
+    virtual ~BlockSource() = default;
+    // Reads up to size bytes at offset: the count read, 0 at the end, -1 on failure.
+    virtual qint64 readAt(qint64 offset, char* data, qint64 size) = 0;
+    // The system's reason for the last failure.
+    virtual QString errorString() const = 0;
+};
+
+// A regular file opened for reading.
+class FileSource final : public BlockSource {
+public:
+    // Opens path for reading; on failure returns null and puts the system's reason into error.
+    static std::unique_ptr<FileSource> open(const QString& path, QString* error);
+    ~FileSource() override;
+    FileSource(const FileSource&) = delete;
+    FileSource& operator=(const FileSource&) = delete;
+
+    qint64 readAt(qint64 offset, char* data, qint64 size) override;
+    QString errorString() const override { return error_; }
+
+private:
+    explicit FileSource(int fd) : fd_(fd) {}
+    int fd_;
+    QString error_;
+};

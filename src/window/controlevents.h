@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+// Turns the toolkit's events on an input control into the control's own events: one
+// KeyPress per typed character (Enter gives 13), one KeyUp per key release that is not an
+// auto-repeat (Return and Enter give 13), GotFocus and LostFocus. The events reach the
+// control unchanged. On a combo box it is installed on the combo itself, which holds the
+// focus for its line edit.
+class ControlEvents : public QObject {
+    Q_OBJECT
+public:
+    explicit ControlEvents(QWidget* control);
+
+signals:
+    void KeyPress(qint16 keyascii);
+    void KeyUp(qint16 keycode, Qt::KeyboardModifiers shift);
+    void GotFocus();
+    void LostFocus();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

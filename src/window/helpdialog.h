@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Stands in for the platform's help dialog: holds a help file and a help command, and shows
+// help by starting the project's help viewer as a program of its own. The main program
+// does not wait for it, and it stays open when the main program ends.
+class HelpDialog : public QObject {
+    Q_OBJECT
+public:
+    // Starts a program detached; a test can put an observer in its place.
+    using Launcher = std::function<void(const QString& program, const QStringList& arguments)>;
+
+    explicit HelpDialog(QObject* parent = nullptr);
+
+    void setHelpFile(const QString& file) { helpFile_ = file; }
+    QString helpFile() const { return helpFile_; }
+    void setHelpCommand(qint16 command) { helpCommand_ = command; }
+    qint16 helpCommand() const { return helpCommand_; }
+    // Starts the viewer beside this program's executable with the help file and command.
+    void showHelp();
+
+    void setLauncher(Launcher launcher) { launcher_ = std::move(launcher); }
+    static QString viewerPath();
+
+private:
+    QString helpFile_;
+    qint16 helpCommand_ = 0;
+    Launcher launcher_;
+};

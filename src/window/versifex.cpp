@@ -1,0 +1,190 @@
+#include "window/versifex.h"
+
+#include "window/clickarea.h"
+#include "window/controlevents.h"
+#include "window/helpdialog.h"
+#include "window/pictureface.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+namespace {
+
+const QSize ClientSize(348, 340);
+const QColor WindowColour(128, 128, 128);
+
+const char* const HolderPictures[] = {
+    ":/skins/fondo1.jpg",   ":/skins/fondo2.jpg",   ":/skins/respage.jpg",
+    ":/skins/respageS.jpg", ":/skins/respageL.jpg", ":/skins/respageR.jpg",
+};
+
+template <typename Control> Control* place(Control* control, const char* name, QRect geometry) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+QLabel* pageLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+    auto* label = place(new QLabel(caption, parent), name, geometry);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    // The labels have no handlers; where they overlap the arrows, the arrows get the pointer.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->hide();
+    return label;
+}
+
+} // namespace
+
+Versifex::Versifex(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Versifex"));
+    setWindowTitle(QStringLiteral("Versifex 2.0"));
+    setWindowIcon(QIcon(QStringLiteral(":/skins/versifex.ico")));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    startPicture = builtInPicture(QString::fromLatin1(HolderPictures[0]));
+    for (size_t i = 0; i < holders.size(); ++i)
+        holders[i] = builtInPicture(QString::fromLatin1(HolderPictures[i]));
+    helpdialog = new HelpDialog(this);
+    buildControls();
+    buildMenus();
+    connectHandlers();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    Form_Load();
+}
+
+Versifex::~Versifex() = default;
+
+void Versifex::buildControls() {
+    face = new PictureFace(ClientSize, this);
+    face->setAutoFillBackground(true);
+    QPalette colours = face->palette();
+    colours.setColor(QPalette::Window, WindowColour);
+    face->setPalette(colours);
+    face->setPicture(&startPicture);
+    setCentralWidget(face);
+
+    inword = place(new QLineEdit(QStringLiteral("abc"), face), "inword", {8, 64, 169, 19});
+    inword->setToolTip(QStringLiteral("Type word to find a rhyme"));
+    setBoxColour(inword, Qt::white);
+
+    number = place(new QLineEdit(QStringLiteral("#"), face), "number", {184, 64, 25, 19});
+    number->setMaxLength(1);
+    number->setToolTip(QStringLiteral("Number of letters in the ending to be compared"));
+
+    language = place(new QComboBox(face), "language", {216, 64, 73, 21});
+    language->setEditable(true);
+    // Without both, Qt completes "english" to "English" and appends typed texts as items.
+    language->setInsertPolicy(QComboBox::NoInsert);
+    language->setCompleter(nullptr);
+    language->addItems({QStringLiteral("Deutsch"), QStringLiteral("English"),
+                        QStringLiteral("Español"), QStringLiteral("Italiano")});
+    language->setEditText(QStringLiteral("language"));
+    language->setToolTip(QStringLiteral("Language used in search"));
+
+    outword = place(new QPlainTextEdit(face), "outword", {8, 88, 329, 241});
+    outword->setPlainText(QStringLiteral("Results\r\n"));
+    outword->setReadOnly(true);
+    outword->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    outword->setFocusPolicy(Qt::StrongFocus);
+    outword->setTabChangesFocus(true);
+    outword->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    outword->setWordWrapMode(QTextOption::WordWrap);
+    outword->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    outword->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outword->setToolTip(QStringLiteral("Results found in search"));
+
+    Search = place(new ClickArea(QStringLiteral("Search"), QStringLiteral("Find"), face), "Search",
+                   {288, 56, 49, 33});
+    Search->setToolTip(QStringLiteral("Find"));
+    R = place(new ClickArea(QStringLiteral("R"), QStringLiteral("Next page"), face), "R",
+              {256, 40, 17, 17});
+    R->setEnabled(false);
+    L = place(new ClickArea(QStringLiteral("L"), QStringLiteral("Previous page"), face), "L",
+              {224, 40, 25, 17});
+    L->setEnabled(false);
+    inpage = pageLabel(face, "inpage", QStringLiteral("5 of 10"), {216, 32, 65, 17});
+    page = pageLabel(face, "page", QStringLiteral("Page"), {224, 16, 49, 17});
+
+    setTabOrder(inword, number);
+    setTabOrder(number, language);
+    setTabOrder(language, outword);
+    inword->setFocus();
+}
+
+void Versifex::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("File"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("Help"));
+    const auto item = [this](QMenu* menu, const char* name, const QString& caption,
+                             void (Versifex::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setMenuRole(QAction::NoRole);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    item(file, "New", QStringLiteral("New"), &Versifex::New_Click);
+    item(file, "Exit", QStringLiteral("Exit"), &Versifex::Exit_Click);
+    item(help, "Contents", QStringLiteral("Contents"), &Versifex::Contents_Click);
+    item(help, "About", QStringLiteral("About..."), &Versifex::About_Click);
+}
+
+namespace {
+
+using Handler = void (Versifex::*)();
+using KeyPressHandler = void (Versifex::*)(qint16);
+using KeyUpHandler = void (Versifex::*)(qint16, Qt::KeyboardModifiers);
+using MouseHandler = void (Versifex::*)(qint16, Qt::KeyboardModifiers, float, float);
+
+void connectBox(Versifex* window, QWidget* box, Handler gotFocus, Handler lostFocus,
+                KeyPressHandler keyPress, KeyUpHandler keyUp) {
+    auto* events = new ControlEvents(box);
+    QObject::connect(events, &ControlEvents::GotFocus, window, gotFocus);
+    QObject::connect(events, &ControlEvents::LostFocus, window, lostFocus);
+    QObject::connect(events, &ControlEvents::KeyPress, window, keyPress);
+    QObject::connect(events, &ControlEvents::KeyUp, window, keyUp);
+}
+
+void connectArea(Versifex* window, ClickArea* area, MouseHandler mouseDown, MouseHandler mouseUp,
+                 Handler click) {
+    QObject::connect(area, &ClickArea::MouseDown, window, mouseDown);
+    QObject::connect(area, &ClickArea::MouseUp, window, mouseUp);
+    QObject::connect(area, &ClickArea::Click, window, click);
+}
+
+} // namespace
+
+void Versifex::connectHandlers() {
+    connectBox(this, inword, &Versifex::inword_GotFocus, &Versifex::inword_LostFocus,
+               &Versifex::inword_KeyPress, &Versifex::inword_KeyUp);
+    connectBox(this, number, &Versifex::number_GotFocus, &Versifex::number_LostFocus,
+               &Versifex::number_KeyPress, &Versifex::number_KeyUp);
+    connectBox(this, language, &Versifex::language_GotFocus, &Versifex::language_LostFocus,
+               &Versifex::language_KeyPress, &Versifex::language_KeyUp);
+    connectArea(this, Search, &Versifex::Search_MouseDown, &Versifex::Search_MouseUp,
+                &Versifex::Search_Click);
+    connectArea(this, L, &Versifex::L_MouseDown, &Versifex::L_MouseUp, &Versifex::L_Click);
+    connectArea(this, R, &Versifex::R_MouseDown, &Versifex::R_MouseUp, &Versifex::R_Click);
+}
+
+const QPixmap* Versifex::background() const {
+    return face->picture();
+}
+
+const QPixmap& Versifex::holder(Holder h) const {
+    return holders[size_t(h)];
+}
+
+void Versifex::setBackground(Holder h) {
+    face->setPicture(&holder(h));
+}
+
+bool Versifex::backgroundIs(Holder h) const {
+    return background() == &holder(h);
+}

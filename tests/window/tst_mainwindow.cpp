@@ -1,0 +1,168 @@
+// The main window as it starts: layout, texts, tool tips, focus order and pictures.
+#include "windowfixture.h"
+
+#include <QMenuBar>
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void captionAndClientArea();
+    void controls_data();
+    void controls();
+    void startState();
+    void menus();
+    void tabOrderCyclesThroughTheBoxes();
+    void endingBoxTakesOneCharacter();
+    void languageBoxKeepsWhatWasTyped_data();
+    void languageBoxKeepsWhatWasTyped();
+    void resultsBoxIsReadOnly();
+};
+
+void MainWindowTest::captionAndClientArea() {
+    WindowFixture f;
+    QCOMPARE(f.window()->windowTitle(), QStringLiteral("Versifex 2.0"));
+    QCOMPARE(f.window()->objectName(), QStringLiteral("Versifex"));
+    QCOMPARE(f.window()->centralWidget()->size(), QSize(348, 340));
+    QCOMPARE(f.window()->centralWidget()->y(), f.window()->menuBar()->height());
+    QCOMPARE(f.window()->minimumSize(), f.window()->maximumSize());
+    QCOMPARE(f.window()->centralWidget()->palette().color(QPalette::Window), QColor(128, 128, 128));
+    QVERIFY(!f.window()->windowIcon().isNull());
+}
+
+void MainWindowTest::controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("takesFocus");
+    QTest::newRow("inword") << "inword" << QRect(8, 64, 169, 19) << "Type word to find a rhyme"
+                            << true << true << true;
+    QTest::newRow("number") << "number" << QRect(184, 64, 25, 19)
+                            << "Number of letters in the ending to be compared" << true << true
+                            << true;
+    QTest::newRow("language") << "language" << QRect(216, 64, 73, 21) << "Language used in search"
+                              << true << true << true;
+    QTest::newRow("outword") << "outword" << QRect(8, 88, 329, 241) << "Results found in search"
+                             << true << true << true;
+    QTest::newRow("Search") << "Search" << QRect(288, 56, 49, 33) << "Find" << true << true
+                            << false;
+    QTest::newRow("R") << "R" << QRect(256, 40, 17, 17) << "" << true << false << false;
+    QTest::newRow("L") << "L" << QRect(224, 40, 25, 17) << "" << true << false << false;
+    QTest::newRow("inpage") << "inpage" << QRect(216, 32, 65, 17) << "" << false << true << false;
+    QTest::newRow("page") << "page" << QRect(224, 16, 49, 17) << "" << false << true << false;
+}
+
+void MainWindowTest::controls() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, toolTip);
+    QFETCH(bool, visible);
+    QFETCH(bool, enabled);
+    QFETCH(bool, takesFocus);
+    WindowFixture f;
+    QWidget* control = f.child<QWidget>(name.toLatin1().constData());
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(control->parentWidget(), f.window()->centralWidget());
+    QCOMPARE(control->toolTip(), toolTip);
+    QCOMPARE(control->isVisible(), visible);
+    QCOMPARE(control->isEnabled(), enabled);
+    QCOMPARE(bool(control->focusPolicy() & Qt::TabFocus), takesFocus);
+}
+
+void MainWindowTest::startState() {
+    WindowFixture f;
+    QCOMPARE(f.inword()->text(), QStringLiteral("abc"));
+    QCOMPARE(f.number()->text(), QStringLiteral("#"));
+    QCOMPARE(f.language()->currentText(), QStringLiteral("language"));
+    const QStringList lines = f.outword()->toPlainText().split(u'\n');
+    QCOMPARE(lines, QStringList({QStringLiteral("Results"), QString()}));
+    QCOMPARE(f.inpage()->text(), QStringLiteral("5 of 10"));
+    QCOMPARE(f.page()->text(), QStringLiteral("Page"));
+    QCOMPARE(f.language()->count(), 4);
+    const QStringList items{QStringLiteral("Deutsch"), QStringLiteral("English"),
+                            QStringLiteral("Español"), QStringLiteral("Italiano")};
+    for (int i = 0; i < items.size(); ++i)
+        QCOMPARE(f.language()->itemText(i), items[i]);
+    QVERIFY(f.inword()->hasFocus());
+    // The start picture has the normal skin's image but is none of the holders' pictures.
+    for (auto h : {Versifex::Holder::fondo1, Versifex::Holder::respage, Versifex::Holder::respageS})
+        QVERIFY(!f.showing(h));
+    QCOMPARE(f.window()->background()->toImage(),
+             f.window()->holder(Versifex::Holder::fondo1).toImage());
+    for (int h = 0; h < 6; ++h)
+        QCOMPARE(f.window()->holder(Versifex::Holder(h)).size(), QSize(349, 340));
+}
+
+void MainWindowTest::menus() {
+    WindowFixture f;
+    const QList<QAction*> menus = f.window()->menuBar()->actions();
+    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus[0]->text(), QStringLiteral("File"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("Help"));
+    const QList<QAction*> file = menus[0]->menu()->actions();
+    const QList<QAction*> help = menus[1]->menu()->actions();
+    QCOMPARE(file.size(), 2);
+    QCOMPARE(help.size(), 2);
+    QCOMPARE(file[0]->text(), QStringLiteral("New"));
+    QCOMPARE(file[1]->text(), QStringLiteral("Exit"));
+    QCOMPARE(help[0]->text(), QStringLiteral("Contents"));
+    QCOMPARE(help[1]->text(), QStringLiteral("About..."));
+    for (QAction* item : file + help)
+        QVERIFY(item->shortcut().isEmpty());
+}
+
+void MainWindowTest::tabOrderCyclesThroughTheBoxes() {
+    WindowFixture f;
+    const QList<QWidget*> order{f.number(), f.language(), f.outword(), f.inword(), f.number()};
+    for (QWidget* next : order) {
+        f.key(Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget() == next ||
+                         QApplication::focusWidget()->focusProxy() == next,
+                     true);
+    }
+}
+
+void MainWindowTest::endingBoxTakesOneCharacter() {
+    WindowFixture f;
+    f.focus(f.number());
+    QTest::keyClick(f.window()->windowHandle(), Qt::Key_3);
+    QCOMPARE(f.number()->text(), QStringLiteral("3"));
+    QTest::keyClick(f.window()->windowHandle(), Qt::Key_4);
+    QCOMPARE(f.number()->text(), QStringLiteral("3"));
+    f.number()->selectAll();
+    QTest::keyClick(f.window()->windowHandle(), Qt::Key_5);
+    QCOMPARE(f.number()->text(), QStringLiteral("5"));
+}
+
+void MainWindowTest::languageBoxKeepsWhatWasTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("lower case of an item") << "english";
+    QTest::newRow("start of an item") << "Deu";
+    QTest::newRow("unknown") << "Klingon";
+}
+
+void MainWindowTest::languageBoxKeepsWhatWasTyped() {
+    QFETCH(QString, typed);
+    WindowFixture f;
+    f.focus(f.language());
+    f.language()->lineEdit()->selectAll();
+    for (const QChar c : typed)
+        QTest::keyClick(f.window()->windowHandle(), c.toLatin1());
+    f.key(Qt::Key_Tab);
+    QCOMPARE(f.language()->currentText(), typed);
+    QCOMPARE(f.language()->count(), 4);
+}
+
+void MainWindowTest::resultsBoxIsReadOnly() {
+    WindowFixture f;
+    f.focus(f.outword());
+    QTest::keyClick(f.window()->windowHandle(), 'x');
+    QVERIFY(!f.outword()->toPlainText().contains(u'x'));
+    QCOMPARE(f.outword()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(f.outword()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

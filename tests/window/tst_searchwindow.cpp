@@ -1,0 +1,162 @@
+// Searching from the window: the events that start a search, the input errors, the lists
+// and the display of one or many pages.
+#include "windowfixture.h"
+
+namespace {
+const QString SolList = QStringLiteral("sol\nfarol\ngirasol\ncol\nárbol\nol\nl\n");
+}
+
+class SearchWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void searchStarts_data();
+    void searchStarts();
+    void pagedResult();
+    void inputErrors_data();
+    void inputErrors();
+    void missingListKeepsThePages();
+    void overloadShowsItsBoxThenThePages();
+    void emptyListHasNoHits();
+    void typedWordInComposedForm();
+};
+
+void SearchWindowTest::searchStarts_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Enter in the word box") << "inword";
+    QTest::newRow("Enter in the ending box") << "number";
+    QTest::newRow("Enter in the language box") << "language";
+    QTest::newRow("click on Search") << "Search";
+}
+
+void SearchWindowTest::searchStarts() {
+    QFETCH(QString, how);
+    WindowFixture f;
+    f.writeList(QStringLiteral("dicesp.lexik"), SolList);
+    f.fill(QStringLiteral("sol"), QStringLiteral("2"), QStringLiteral("Español"));
+    if (how == u"Search")
+        f.click(f.area("Search"));
+    else
+        f.enterIn(f.child<QWidget>(how.toLatin1().constData()));
+    QCOMPARE(f.outword()->toPlainText(), QStringLiteral("farol girasol col árbol ol "));
+    QCOMPARE(f.outword()->toolTip(), QStringLiteral("5 results found"));
+    QVERIFY(!f.inpage()->isVisible());
+    QVERIFY(!f.area("R")->isEnabled());
+    QVERIFY(f.showing(Versifex::Holder::fondo1));
+}
+
+void SearchWindowTest::pagedResult() {
+    WindowFixture f;
+    f.writeHits(QStringLiteral("diceng.lexik"), 2500);
+    f.fill(QStringLiteral("mar"), QStringLiteral("2"), QStringLiteral("English"));
+    f.enterIn(f.inword());
+    QCOMPARE(f.outword()->toolTip(), QStringLiteral("2500 results found"));
+    QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 3"));
+    QVERIFY(f.inpage()->isVisible());
+    QVERIFY(f.page()->isVisible());
+    QVERIFY(f.area("L")->isEnabled());
+    QVERIFY(f.area("R")->isEnabled());
+    QVERIFY(f.showing(Versifex::Holder::respage));
+    QVERIFY(f.outword()->toPlainText().startsWith(QStringLiteral("w0ar w1ar ")));
+    QVERIFY(f.outword()->toPlainText().endsWith(QStringLiteral("w999ar ")));
+}
+
+void SearchWindowTest::inputErrors_data() {
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    const QString typeNumber = QStringLiteral("Type a number in the ending box.");
+    const QString chooseLanguage = QStringLiteral("Choose a language.");
+    QTest::newRow("ending box #") << "#"
+                                  << "Español" << typeNumber << "number";
+    QTest::newRow("ending box empty") << ""
+                                      << "Español" << typeNumber << "number";
+    QTest::newRow("ending box letter") << "a"
+                                       << "Español" << typeNumber << "number";
+    QTest::newRow("ending box 0") << "0"
+                                  << "Español"
+                                  << "Ending number must be greater than 0."
+                                  << "number";
+    QTest::newRow("language box initial") << "2"
+                                          << "language" << chooseLanguage << "language";
+    QTest::newRow("lower case") << "2"
+                                << "español" << chooseLanguage << "language";
+    QTest::newRow("trailing space") << "2"
+                                    << "Español " << chooseLanguage << "language";
+    QTest::newRow("both wrong: the ending box first") << "#"
+                                                      << "language" << typeNumber << "number";
+}
+
+void SearchWindowTest::inputErrors() {
+    QFETCH(QString, ending);
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    WindowFixture f;
+    f.writeList(QStringLiteral("dicesp.lexik"), SolList);
+    f.fill(QStringLiteral("sol"), ending, language);
+    f.click(f.area("Search"));
+    QCOMPARE(f.outword()->toPlainText(), message);
+    QCOMPARE(f.outword()->toolTip(), QStringLiteral("Search error"));
+    QTRY_COMPARE(QApplication::focusWidget(), f.child<QWidget>(focus.toLatin1().constData()));
+}
+
+void SearchWindowTest::missingListKeepsThePages() {
+    WindowFixture f;
+    f.writeHits(QStringLiteral("diceng.lexik"), 2500);
+    f.fill(QStringLiteral("mar"), QStringLiteral("2"), QStringLiteral("English"));
+    f.click(f.area("Search"));
+    QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 3"));
+
+    f.language()->setEditText(QStringLiteral("Italiano"));
+    f.click(f.area("Search"));
+    QCOMPARE(f.outword()->toPlainText(),
+             QStringLiteral("Word list \"dicita.lexik\" could not be opened: "
+                            "No such file or directory."));
+    QCOMPARE(f.outword()->toolTip(), QStringLiteral("Search error"));
+    QTRY_COMPARE(QApplication::focusWidget(), f.language());
+
+    // The store still holds the English pages: a search in a directory-named list fails the
+    // same way and leaves them.
+    QVERIFY(QDir().mkdir(QStringLiteral("dicita.lexik")));
+    f.click(f.area("Search"));
+    QVERIFY(f.outword()->toPlainText().endsWith(QStringLiteral(": Is a directory.")));
+}
+
+void SearchWindowTest::overloadShowsItsBoxThenThePages() {
+    WindowFixture f;
+    f.writeHits(QStringLiteral("dicdeu.lexik"), 33000);
+    f.fill(QStringLiteral("mar"), QStringLiteral("2"), QStringLiteral("Deutsch"));
+    auto box = f.closeNextMessageBox();
+    f.click(f.area("Search"));
+    QVERIFY(box->seen);
+    QCOMPARE(box->title, QStringLiteral("Result overload!"));
+    QCOMPARE(box->text, QStringLiteral("Memory limit reached, \n32767 results found."));
+    QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 33"));
+    QCOMPARE(f.outword()->toolTip(), QStringLiteral("32767 results found"));
+}
+
+void SearchWindowTest::emptyListHasNoHits() {
+    WindowFixture f;
+    f.writeBytes(QStringLiteral("dicita.lexik"), QByteArray());
+    f.fill(QStringLiteral("amore"), QStringLiteral("3"), QStringLiteral("Italiano"));
+    auto box = f.closeNextMessageBox();
+    f.enterIn(f.language());
+    QVERIFY(!box->seen);
+    QCOMPARE(f.outword()->toPlainText(), QStringLiteral("No results were found in search"));
+    QCOMPARE(f.outword()->toolTip(), QStringLiteral("No results found"));
+    QVERIFY(!f.inpage()->isVisible());
+}
+
+void SearchWindowTest::typedWordInComposedForm() {
+    WindowFixture f;
+    f.writeBytes(QStringLiteral("dicesp.lexik"),
+                 QStringLiteral("avión\ncanción\npasión\n").toUtf8());
+    f.fill(QStringLiteral("cancio\u0301n"), QStringLiteral("3"), QStringLiteral("Español"));
+    f.click(f.area("Search"));
+    QCOMPARE(f.outword()->toPlainText(), QStringLiteral("avión pasión "));
+    QCOMPARE(f.outword()->toolTip(), QStringLiteral("2 results found"));
+}
+
+QTEST_MAIN(SearchWindowTest)
+#include "tst_searchwindow.moc"

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "window/versifex.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+// The real main window in a temporary working directory that holds the test's word lists.
+// Keys and mouse events go through the window, so that they reach the control a real event
+// would reach.
+class WindowFixture {
+public:
+    WindowFixture() : previousDir_(QDir::currentPath()) {
+        QDir::setCurrent(dir_.path());
+        window_ = new Versifex;
+        window_->setAttribute(Qt::WA_DeleteOnClose);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+    }
+    ~WindowFixture() {
+        delete window_.data();
+        QDir::setCurrent(previousDir_);
+    }
+
+    Versifex* window() const { return window_; }
+    QLineEdit* inword() const { return child<QLineEdit>("inword"); }
+    QLineEdit* number() const { return child<QLineEdit>("number"); }
+    QComboBox* language() const { return child<QComboBox>("language"); }
+    QPlainTextEdit* outword() const { return child<QPlainTextEdit>("outword"); }
+    QLabel* inpage() const { return child<QLabel>("inpage"); }
+    QLabel* page() const { return child<QLabel>("page"); }
+    QWidget* area(const char* name) const { return child<QWidget>(name); }
+    template <typename T> T* child(const char* name) const {
+        return window_->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    // A word list in the working directory, in Windows-1252.
+    void writeList(const QString& name, const QString& text) const {
+        QStringEncoder encoder("windows-1252");
+        writeBytes(name, encoder.encode(text));
+    }
+    void writeBytes(const QString& name, const QByteArray& bytes) const {
+        QFile file(dir_.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // count lines ending in "ar", as in "w17ar".
+    void writeHits(const QString& name, int count) const {
+        QByteArray bytes;
+        for (int i = 0; i < count; ++i)
+            bytes += "w" + QByteArray::number(i) + "ar\n";
+        writeBytes(name, bytes);
+    }
+
+    // The three inputs, set as a user leaves them; then the focus goes to box.
+    void fill(const QString& word, const QString& ending, const QString& lang) const {
+        inword()->setText(word);
+        number()->setText(ending);
+        language()->setEditText(lang);
+    }
+    void focus(QWidget* box) const {
+        box->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(box->hasFocus());
+    }
+    void key(Qt::Key key) const { QTest::keyClick(window_->windowHandle(), key); }
+    void enterIn(QWidget* box) const {
+        focus(box);
+        key(Qt::Key_Return);
+    }
+
+    // Press and release on a click area, at positions in pixels relative to the area.
+    QPoint inWindow(QWidget* area, QPoint at) const { return area->mapTo(window_, at); }
+    void press(QWidget* area, QPoint at, Qt::MouseButton button = Qt::LeftButton) const {
+        QTest::mousePress(window_->windowHandle(), button, {}, inWindow(area, at));
+    }
+    void release(QWidget* area, QPoint at, Qt::MouseButton button = Qt::LeftButton) const {
+        QTest::mouseRelease(window_->windowHandle(), button, {}, inWindow(area, at));
+    }
+    void click(QWidget* area, QPoint at = {5, 5}) const {
+        press(area, at);
+        release(area, at);
+    }
+
+    bool showing(Versifex::Holder h) const { return window_->background() == &window_->holder(h); }
+
+    // Closes the next modal message box with its OK button and tells what it said.
+    struct SeenBox {
+        QString title;
+        QString text;
+        bool seen = false;
+    };
+    std::shared_ptr<SeenBox> closeNextMessageBox() const {
+        auto seen = std::make_shared<SeenBox>();
+        auto* poll = new QTimer(window_);
+        QObject::connect(poll, &QTimer::timeout, [seen, poll] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll->deleteLater();
+            poll->stop();
+            seen->seen = true;
+            seen->title = box->windowTitle();
+            seen->text = box->text();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        poll->start(10);
+        return seen;
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString previousDir_;
+    QPointer<Versifex> window_;
+};
