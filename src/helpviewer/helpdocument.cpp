@@ -1,0 +1,263 @@
+#include "helpdocument.h"
+
+#include <QCollator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace versifex::help {
+
+namespace {
+
+constexpr auto caseless = QRegularExpression::CaseInsensitiveOption;
+
+// A document that reads no picture or style sheet: nothing is read from disk while a topic's
+// words are gathered.
+class InertDocument : public QTextDocument {
+protected:
+    QVariant loadResource(int, const QUrl&) override { return QVariant(QByteArray()); }
+};
+
+QString plainText(const QString& html) {
+    InertDocument document;
+    document.setHtml(html);
+    return document.toPlainText();
+}
+
+// The value of an attribute with its character references resolved.
+QString attributeText(const QString& value) {
+    QString escaped = value;
+    escaped.replace(u'<', QStringLiteral("&lt;"));
+    return plainText(QStringLiteral("<p>") + escaped + QStringLiteral("</p>")).simplified();
+}
+
+QString attribute(const QString& attributes, const QString& name) {
+    static const QRegularExpression pattern(QStringLiteral(
+        R"re(([A-Za-z_:][-A-Za-z0-9_:.]*)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'=<>`]+)))re"));
+    for (auto it = pattern.globalMatch(attributes); it.hasNext();) {
+        const auto match = it.next();
+        if (match.captured(1).compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        for (int group = 2; group <= 4; ++group) {
+            if (match.capturedStart(group) >= 0)
+                return attributeText(match.captured(group));
+        }
+    }
+    return {};
+}
+
+// Drops what a help file may not bring in: comments, scripts, frames, embedded objects, links
+// to outside style sheets, base addresses and meta tags (refreshes among them).
+QString withoutActiveContent(QString html) {
+    static const QRegularExpression comments(QStringLiteral(R"(<!--[\s\S]*?(?:-->|$))"));
+    static const QRegularExpression elements(
+        QStringLiteral(
+            R"(<(script|iframe|object|applet|frameset|noframes|template)\b[\s\S]*?(?:</\1\s*>|$))"),
+        caseless);
+    static const QRegularExpression voids(
+        QStringLiteral(R"(<(?:embed|link|base|meta|frame|param)\b[^>]*>)"), caseless);
+    html.remove(comments);
+    html.remove(elements);
+    html.remove(voids);
+    return html;
+}
+
+QString bodyOf(const QString& html) {
+    static const QRegularExpression bodyStart(QStringLiteral(R"(<body\b[^>]*>)"), caseless);
+    static const QRegularExpression bodyEnd(QStringLiteral(R"(</body\s*>)"), caseless);
+    static const QRegularExpression headEnd(QStringLiteral(R"(</head\s*>)"), caseless);
+    qsizetype from = 0;
+    if (const auto start = bodyStart.match(html); start.hasMatch()) {
+        from = start.capturedEnd();
+    } else if (const auto head = headEnd.match(html); head.hasMatch()) {
+        from = head.capturedEnd();
+    }
+    const auto end = bodyEnd.match(html, from);
+    return html.mid(from, end.hasMatch() ? end.capturedStart() - from : -1);
+}
+
+} // namespace
+
+QStringList HelpDocument::wordsOf(const QString& text) {
+    static const QRegularExpression word(QStringLiteral(R"([\p{L}\p{M}\p{N}]+)"));
+    QStringList words;
+    for (auto it = word.globalMatch(text); it.hasNext();)
+        words.append(it.next().captured().toCaseFolded());
+    return words;
+}
+
+bool HelpDocument::fromHtml(const QString& source, HelpDocument* document) {
+    static const QRegularExpression styles(
+        QStringLiteral(R"(<style\b[^>]*>([\s\S]*?)(?:</style\s*>|$))"), caseless);
+    static const QRegularExpression imports(QStringLiteral(R"(@import[^;]*;?)"), caseless);
+    static const QRegularExpression headings(QStringLiteral(R"(<h2\b([^>]*)>([\s\S]*?)</h2\s*>)"),
+                                             caseless);
+
+    const QString html = withoutActiveContent(source);
+    QString styleSheet;
+    for (auto it = styles.globalMatch(html); it.hasNext();)
+        styleSheet += it.next().captured(1) + u'\n';
+    styleSheet.remove(imports);
+
+    QString body = bodyOf(html);
+    body.remove(styles);
+
+    QList<QRegularExpressionMatch> starts;
+    for (auto it = headings.globalMatch(body); it.hasNext();)
+        starts.append(it.next());
+    if (starts.isEmpty())
+        return false;
+
+    HelpDocument result;
+    result.m_styleSheet = styleSheet;
+    for (qsizetype i = 0; i < starts.size(); ++i) {
+        const auto& heading = starts.at(i);
+        const qsizetype end =
+            i + 1 < starts.size() ? starts.at(i + 1).capturedStart() : body.size();
+        HelpTopic topic;
+        topic.html = body.mid(heading.capturedStart(), end - heading.capturedStart());
+        topic.title = plainText(heading.captured(2)).simplified();
+        if (topic.title.isEmpty())
+            topic.title = QStringLiteral("Topic %1").arg(i + 1);
+        topic.id = attribute(heading.captured(1), QStringLiteral("id"));
+        if (topic.id.isEmpty())
+            topic.id = QStringLiteral("topic-%1").arg(i + 1);
+        const QStringList keywords =
+            attribute(heading.captured(1), QStringLiteral("data-keywords")).split(u';');
+        for (const QString& keyword : keywords) {
+            if (!keyword.trimmed().isEmpty())
+                topic.keywords.append(keyword.trimmed());
+        }
+        topic.words = wordsOf(topic.title + u'\n' + plainText(topic.html));
+        std::sort(topic.words.begin(), topic.words.end());
+        topic.words.erase(std::unique(topic.words.begin(), topic.words.end()), topic.words.end());
+        result.m_topics.append(topic);
+    }
+    *document = std::move(result);
+    return true;
+}
+
+HelpDocument HelpDocument::builtIn() {
+    static const HelpDocument document = [] {
+        HelpDocument help;
+        QFile file(QStringLiteral(":/versifex/help/vxhelp.html"));
+        if (file.open(QIODevice::ReadOnly) && fromHtml(QString::fromUtf8(file.readAll()), &help)) {
+            return help;
+        }
+        fromHtml(QStringLiteral("<h2 id=\"missing\">Help</h2><p>The built-in help is missing from "
+                                "this copy of the help viewer.</p>"),
+                 &help);
+        return help;
+    }();
+    return document;
+}
+
+int HelpDocument::topicForAnchor(const QString& id) const {
+    if (id.isEmpty())
+        return -1;
+    for (qsizetype i = 0; i < m_topics.size(); ++i) {
+        if (m_topics.at(i).id == id)
+            return int(i);
+    }
+    const QRegularExpression anchor(
+        QStringLiteral(R"re(<[^>]*\s(?:id|name)\s*=\s*(?:"%1"|'%1'|%1[\s>/]))re")
+            .arg(QRegularExpression::escape(id)),
+        caseless);
+    for (qsizetype i = 0; i < m_topics.size(); ++i) {
+        if (anchor.match(m_topics.at(i).html).hasMatch())
+            return int(i);
+    }
+    return -1;
+}
+
+QList<IndexEntry> HelpDocument::index() const {
+    QList<IndexEntry> entries;
+    for (qsizetype i = 0; i < m_topics.size(); ++i) {
+        for (const QString& keyword : m_topics.at(i).keywords)
+            entries.append({keyword, int(i)});
+    }
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(entries.begin(), entries.end(), [&](const IndexEntry& a, const IndexEntry& b) {
+        return collator.compare(a.keyword, b.keyword) < 0;
+    });
+    return entries;
+}
+
+QList<int> HelpDocument::find(const QString& query) const {
+    QStringList wanted = wordsOf(query);
+    wanted.removeDuplicates();
+    QList<int> found;
+    if (wanted.isEmpty())
+        return found;
+    for (qsizetype i = 0; i < m_topics.size(); ++i) {
+        const QStringList& words = m_topics.at(i).words;
+        const bool all = std::all_of(wanted.cbegin(), wanted.cend(), [&](const QString& start) {
+            const auto it = std::lower_bound(words.cbegin(), words.cend(), start);
+            return it != words.cend() && it->startsWith(start);
+        });
+        if (all)
+            found.append(int(i));
+    }
+    return found;
+}
+
+namespace {
+
+QString decodedHelp(const QByteArray& data) {
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(data);
+    if (decoder.isValid()) {
+        QString text = decoder.decode(data);
+        if (!decoder.hasError())
+            return text;
+    }
+    // Not valid UTF-8 and no other character set named: read as Windows-1252.
+    QStringDecoder windows("windows-1252");
+    if (windows.isValid())
+        return windows.decode(data);
+    return QString::fromLatin1(data);
+}
+
+LoadedHelp builtInBecause(const QString& problem) {
+    return {HelpDocument::builtIn(), true, problem};
+}
+
+} // namespace
+
+LoadedHelp loadHelp(const QString& path) {
+    if (path.isEmpty())
+        return builtInBecause({});
+    const QFileInfo info(path);
+    if (!info.exists())
+        return builtInBecause(QStringLiteral("%1 does not exist.").arg(path));
+    if (!info.isFile())
+        return builtInBecause(QStringLiteral("%1 is not a file.").arg(path));
+    const QString tooLarge =
+        QStringLiteral("%1 is larger than %2 MB.").arg(path).arg(maxHelpFileSize / (1024 * 1024));
+    if (info.size() > maxHelpFileSize)
+        return builtInBecause(tooLarge);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return builtInBecause(
+            QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
+    const QByteArray data = file.read(maxHelpFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return builtInBecause(
+            QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
+    if (data.size() > maxHelpFileSize)
+        return builtInBecause(tooLarge);
+    const QString notHelp =
+        QStringLiteral("%1 is not a help file (an HTML document with <h2> topics).").arg(path);
+    if (data.contains('\0'))
+        return builtInBecause(notHelp);
+    HelpDocument document;
+    if (!HelpDocument::fromHtml(decodedHelp(data), &document))
+        return builtInBecause(notHelp);
+    return {document, false, {}};
+}
+
+} // namespace versifex::help

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace versifex::help {
+
+// One topic of a help document: the section that an <h2> heading starts.
+struct HelpTopic {
+    QString id;           // the heading's id attribute, or "topic-N" when it has none
+    QString title;        // the heading's text
+    QString html;         // the section's HTML, heading included
+    QStringList keywords; // index entries, from the heading's data-keywords attribute
+    QStringList words;    // the distinct case-folded words of title and text, sorted
+};
+
+// One line of the index: a keyword and the topic it leads to.
+struct IndexEntry {
+    QString keyword;
+    int topic = -1;
+};
+
+// A help document in the viewer's format: one HTML document whose <h2> headings start topics.
+class HelpDocument {
+public:
+    // Reads a help document from HTML text. Returns false, leaving *document untouched, when the
+    // text holds no topic. Scripts, frames, embedded objects and links to outside style sheets
+    // are dropped.
+    static bool fromHtml(const QString& html, HelpDocument* document);
+
+    // The help built into the viewer.
+    static HelpDocument builtIn();
+
+    const QList<HelpTopic>& topics() const { return m_topics; }
+    // The CSS of the document's <style> elements, applied to every topic.
+    const QString& styleSheet() const { return m_styleSheet; }
+
+    // The topic whose id is `id`, else the topic holding an element with that id or an
+    // <a name="...">; -1 when there is none.
+    int topicForAnchor(const QString& id) const;
+
+    // Every keyword of every topic, sorted case-insensitively (topic order breaks ties).
+    QList<IndexEntry> index() const;
+
+    // The topics, in document order, that contain every word of `query`. A typed word matches
+    // a word of the topic that starts with it, in any letter case. No words: no topics.
+    QList<int> find(const QString& query) const;
+
+    // Splits text into words (runs of letters and digits), case-folded.
+    static QStringList wordsOf(const QString& text);
+
+private:
+    QList<HelpTopic> m_topics;
+    QString m_styleSheet;
+};
+
+// Help files larger than this are not read.
+inline constexpr qint64 maxHelpFileSize = 4 * 1024 * 1024;
+
+struct LoadedHelp {
+    HelpDocument document;
+    bool builtIn = true;
+    QString problem; // why the file was not used; empty when it was used or no file was given
+};
+
+// Reads the help file at `path` (a local path, see localHelpPath()). When the path is empty, or
+// the file is missing, is not a regular file, is too large, cannot be read or holds no topic,
+// the result is the built-in help.
+LoadedHelp loadHelp(const QString& path);
+
+} // namespace versifex::help

@@ -1,0 +1,324 @@
+#include "helpdocument.h"
+#include "helpwindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+#include <unistd.h>
+
+using namespace versifex::help;
+
+namespace {
+
+// Three topics; the third heading has no id. The script must not reach the topic text.
+const char gardenHelp[] =
+    "<html><head><title>Garden help</title>\n"
+    "<style>h2 { color: green; }</style>\n"
+    "</head><body>\n"
+    "<h1>Garden help</h1>\n"
+    "<h2 id=\"roses\" data-keywords=\"roses; Thorns; pruning\">Roses</h2>\n"
+    "<p>Roses need sun and water. Read about <a href=\"#tulip-bulbs\">the tulips</a> or see\n"
+    "<a href=\"https://example.com/roses\">the web</a>.</p>\n"
+    "<h2 id=\"tulips\" data-keywords=\"tulips; bulbs\">Tulips</h2>\n"
+    "<p>Tulips grow from bulbs planted in autumn.</p>\n"
+    "<script>document.write(\"evil\");</script>\n"
+    "<p><a name=\"tulip-bulbs\">Planted bulbs</a> need water.</p>\n"
+    "<h2 data-keywords=\"Apple trees; pruning\">Apple trees</h2>\n"
+    "<p>Apple trees need pruning in winter and water in summer.</p>\n"
+    "</body></html>\n";
+
+const QStringList gardenTitles{"Roses", "Tulips", "Apple trees"};
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& data) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QStringList itemTexts(const QListWidget* list, bool visibleOnly = false) {
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row) {
+        if (!visibleOnly || !list->item(row)->isHidden())
+            texts.append(list->item(row)->text());
+    }
+    return texts;
+}
+
+QString shownText(const HelpWindow& window) {
+    return window.browser()->toPlainText();
+}
+
+} // namespace
+
+class TestHelpWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void showsHelpFile();
+    void fallsBackToBuiltInHelp_data();
+    void fallsBackToBuiltInHelp();
+    void indexLeadsToTopics();
+    void findListsTopicsWithEveryWord_data();
+    void findListsTopicsWithEveryWord();
+    void loadsNoOutsidePictures();
+    void builtInHelpDocumentsTheProgram();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_gardenPath;
+};
+
+void TestHelpWindow::init() {
+    QVERIFY(m_dir.isValid());
+    m_gardenPath = writeFile(m_dir, QStringLiteral("garden.hlp"), gardenHelp);
+}
+
+void TestHelpWindow::showsHelpFile() {
+    const LoadedHelp help = loadHelp(m_gardenPath);
+    QVERIFY2(!help.builtIn, qPrintable(help.problem));
+
+    HelpWindow window(help.document, helpFinderCommand);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Versifex Help"));
+    QCOMPARE(itemTexts(window.contentsList()), gardenTitles);
+    QCOMPARE(window.currentTopic(), 0);
+    QVERIFY(shownText(window).contains("Roses need sun and water."));
+    QVERIFY(!shownText(window).contains("Tulips grow"));
+
+    // The finder command puts the focus on the Contents list; the arrow keys browse topics.
+    QCOMPARE(QApplication::focusWidget(), window.contentsList());
+    QTest::keyClick(window.contentsList(), Qt::Key_Down);
+    QCOMPARE(window.currentTopic(), 1);
+    QVERIFY(shownText(window).contains("Tulips grow from bulbs planted in autumn."));
+    QVERIFY(!shownText(window).contains("evil"));
+    QTest::keyClick(window.contentsList(), Qt::Key_Down);
+    QVERIFY(shownText(window).contains("Apple trees need pruning"));
+
+    // A link to an anchor inside another topic shows that topic; an outside address is not
+    // followed. Tab picks the links of the topic text in turn, Enter follows one.
+    window.showTopic(0);
+    window.browser()->setFocus();
+    QTest::keyClick(window.browser(), Qt::Key_Tab);
+    QTest::keyClick(window.browser(), Qt::Key_Return);
+    QCOMPARE(window.currentTopic(), 1);
+    QCOMPARE(window.contentsList()->currentRow(), 1);
+
+    window.showTopic(0);
+    window.browser()->setFocus();
+    QTest::keyClick(window.browser(), Qt::Key_Tab);
+    QTest::keyClick(window.browser(), Qt::Key_Tab);
+    QCOMPARE(window.browser()->textCursor().selectedText(), QStringLiteral("the web"));
+    QTest::keyClick(window.browser(), Qt::Key_Return);
+    QCOMPARE(window.currentTopic(), 0);
+    QVERIFY(shownText(window).contains("Roses need sun and water."));
+}
+
+void TestHelpWindow::fallsBackToBuiltInHelp_data() {
+    QTest::addColumn<QString>("path");
+    const QString valid = QString::fromUtf8(gardenHelp);
+
+    QTest::newRow("missing") << m_dir.filePath("none.hlp");
+    QTest::newRow("directory") << m_dir.path();
+    QTest::newRow("empty") << writeFile(m_dir, "empty.hlp", {});
+    QTest::newRow("HTML without topics") << writeFile(
+        m_dir, "plain.hlp", "<html><body><h1>Notes</h1><p>No topics.</p></body></html>");
+    QTest::newRow("topic only inside a comment")
+        << writeFile(m_dir, "comment.hlp", "<body><!-- <h2>Hidden</h2> --><p>x</p></body>");
+    QTest::newRow("binary") << writeFile(m_dir, "binary.hlp",
+                                         QByteArray("<h2>Roses</h2>\0\x01\x02", 17));
+
+    // A valid help file made larger than the cap by trailing blank space.
+    const QString large = writeFile(m_dir, "large.hlp", valid.toUtf8());
+    QFile file(large);
+    if (!file.resize(maxHelpFileSize + 1))
+        qFatal("cannot grow %s", qPrintable(large));
+    QTest::newRow("too large") << large;
+
+    QTest::newRow("unreadable") << writeFile(m_dir, "locked.hlp", valid.toUtf8());
+}
+
+void TestHelpWindow::fallsBackToBuiltInHelp() {
+    QFETCH(QString, path);
+    if (QByteArray(QTest::currentDataTag()) == "unreadable") {
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        if (::access(QFile::encodeName(path).constData(), R_OK) == 0)
+            QSKIP("running with rights that read any file");
+    }
+
+    const LoadedHelp help = loadHelp(path);
+    QVERIFY(help.builtIn);
+    QVERIFY(!help.problem.isEmpty());
+
+    HelpWindow window(help.document, helpFinderCommand);
+    const QStringList titles = itemTexts(window.contentsList());
+    QCOMPARE(titles.value(0), QStringLiteral("Getting started"));
+    QCOMPARE(titles.size(), HelpDocument::builtIn().topics().size());
+    QVERIFY(shownText(window).contains("Versifex finds rhymes by word ending."));
+}
+
+void TestHelpWindow::indexLeadsToTopics() {
+    HelpWindow window(loadHelp(m_gardenPath).document, helpFinderCommand);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QTabBar* tabBar = window.tabs()->tabBar();
+    QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(1).center());
+    QCOMPARE(window.tabs()->currentIndex(), 1);
+    QCOMPARE(QApplication::focusWidget(), window.indexLine());
+
+    // Sorted without regard to letter case; a keyword of two topics names each topic.
+    const QStringList sorted{
+        "Apple trees", "bulbs", "pruning \u2014 Roses", "pruning \u2014 Apple trees", "roses",
+        "Thorns",      "tulips"};
+    QCOMPARE(itemTexts(window.indexList()), sorted);
+
+    QTest::keyClicks(window.indexLine(), "th");
+    QCOMPARE(itemTexts(window.indexList(), true), QStringList{"Thorns"});
+    QCOMPARE(window.indexList()->currentItem()->text(), QStringLiteral("Thorns"));
+    QTest::keyClick(window.indexLine(), Qt::Key_Return);
+    QCOMPARE(window.currentTopic(), 0);
+
+    QTest::keyClick(window.indexLine(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(window.indexLine(), "PR");
+    QCOMPARE(itemTexts(window.indexList(), true).size(), 2);
+    QTest::keyClick(window.indexLine(), Qt::Key_Down);
+    QTest::keyClick(window.indexLine(), Qt::Key_Return);
+    QCOMPARE(window.currentTopic(), 2);
+    QVERIFY(shownText(window).contains("Apple trees need pruning"));
+
+    // Emptying the line shows every keyword again; a click on one shows its topic.
+    QTest::keyClick(window.indexLine(), Qt::Key_Backspace);
+    QTest::keyClick(window.indexLine(), Qt::Key_Backspace);
+    QCOMPARE(itemTexts(window.indexList(), true), sorted);
+    QListWidget* list = window.indexList();
+    const QRect tulips = list->visualItemRect(list->item(sorted.indexOf("tulips")));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, tulips.center());
+    QCOMPARE(window.currentTopic(), 1);
+    QVERIFY(shownText(window).contains("Tulips grow"));
+}
+
+void TestHelpWindow::findListsTopicsWithEveryWord_data() {
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QStringList>("topics");
+    QTest::newRow("word in every topic") << "water" << gardenTitles;
+    QTest::newRow("both words in one topic") << "water sun" << QStringList{"Roses"};
+    QTest::newRow("any letter case") << "WATER Pruning" << QStringList{"Apple trees"};
+    QTest::newRow("start of a word") << "bulb" << QStringList{"Tulips"};
+    QTest::newRow("title words count") << "apple" << QStringList{"Apple trees"};
+    QTest::newRow("words never together") << "sun winter" << QStringList{};
+    QTest::newRow("script text is not help") << "evil" << QStringList{};
+    QTest::newRow("no word") << " , " << QStringList{};
+}
+
+void TestHelpWindow::findListsTopicsWithEveryWord() {
+    QFETCH(QString, words);
+    QFETCH(QStringList, topics);
+
+    HelpWindow window(loadHelp(m_gardenPath).document, helpFinderCommand);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(window.contentsList(), Qt::Key_F, Qt::AltModifier);
+    QCOMPARE(window.tabs()->currentIndex(), 2);
+    QCOMPARE(QApplication::focusWidget(), window.findLine());
+
+    QTest::keyClicks(window.findLine(), words);
+    QCOMPARE(itemTexts(window.findList()), topics);
+    if (topics.isEmpty())
+        return;
+
+    // Enter shows the topic chosen in the list, the first one unless the arrows moved.
+    QTest::keyClick(window.findLine(), Qt::Key_Down);
+    QTest::keyClick(window.findLine(), Qt::Key_Return);
+    const QString chosen = topics.value(1, topics.first());
+    QCOMPARE(window.document().topics().at(window.currentTopic()).title, chosen);
+    QCOMPARE(window.contentsList()->currentItem()->text(), chosen);
+}
+
+void TestHelpWindow::loadsNoOutsidePictures() {
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString path = m_dir.filePath("pic.png");
+    QVERIFY(picture.save(path));
+    QVERIFY(!QImage(path).isNull());
+
+    const QByteArray html = "<h2 id=\"p\">Pictures</h2><p><img src=\"" +
+                            QUrl::fromLocalFile(path).toEncoded() + "\"><img src=\"pic.png\"></p>";
+    const QString file = writeFile(m_dir, QStringLiteral("pictures.hlp"), html);
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(m_dir.path());
+    HelpWindow window(loadHelp(file).document, helpFinderCommand);
+    QDir::setCurrent(previous);
+
+    QStringList sources;
+    QTextDocument* document = window.browser()->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat())
+                sources.append(format.toImageFormat().name());
+        }
+    }
+    QCOMPARE(sources.size(), 2);
+    for (const QString& source : sources) {
+        const QVariant resource = document->resource(QTextDocument::ImageResource, QUrl(source));
+        QVERIFY2(resource.toByteArray().isEmpty() && resource.value<QImage>().isNull(),
+                 qPrintable(source));
+    }
+}
+
+void TestHelpWindow::builtInHelpDocumentsTheProgram() {
+    const HelpDocument help = HelpDocument::builtIn();
+    QStringList titles;
+    for (const HelpTopic& topic : help.topics()) {
+        titles.append(topic.title);
+        QVERIFY2(!topic.keywords.isEmpty(), qPrintable(topic.title));
+    }
+    const QStringList expected{"Getting started",
+                               "The word box, the ending box, the language box",
+                               "How endings are counted",
+                               "Languages and word lists",
+                               "Results and pages",
+                               "Messages",
+                               "The keyboard",
+                               "The mouse",
+                               "Menus",
+                               "Using this help"};
+    QCOMPARE(titles, expected);
+
+    // Every internal link of the built-in help leads to a topic.
+    for (const HelpTopic& topic : help.topics()) {
+        static const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
+        for (auto it = link.globalMatch(topic.html); it.hasNext();) {
+            const QString anchor = it.next().captured(1);
+            QVERIFY2(help.topicForAnchor(anchor) >= 0, qPrintable(topic.title + ": " + anchor));
+        }
+    }
+
+    // The messages are quoted exactly as the program shows them.
+    HelpWindow window(help, helpFinderCommand);
+    window.showTopic(titles.indexOf("Messages"));
+    const QString messages = shownText(window).simplified();
+    for (const char* message :
+         {"Type a number in the ending box.", "Ending number must be greater than 0.",
+          "Choose a language.", "Searching, please wait...", "No results were found in search",
+          "Word list \"dicesp.lexik\" could not be opened: No such file or directory.",
+          "Memory limit reached, 32767 results found.",
+          "Could not read dicdeu.lexik to its end. N results found.", "Search error"})
+        QVERIFY2(messages.contains(QString::fromUtf8(message)), message);
+}
+
+QTEST_MAIN(TestHelpWindow)
+#include "tst_helpwindow.moc"
