@@ -1,0 +1,23 @@
+// The About window: an old book lying open, with its OK button on the left page.
+#pragma once
+
+#include "fonts.h"
+
+#include <QImage>
+#include <QRect>
+
+namespace art {
+
+namespace aboutwindow {
+inline constexpr QSize size{426, 320};
+inline constexpr QRect ok{16, 40, 105, 49}; // where a click means OK
+} // namespace aboutwindow
+
+struct AboutPictures {
+    QImage about1; // the book, OK button up
+    QImage about2; // ... OK button held down
+};
+
+AboutPictures drawAbout(const Fonts& fonts);
+
+} // namespace art
