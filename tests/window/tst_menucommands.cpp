@@ -1,0 +1,210 @@
+// The File and Help menus, and the About window.
+#include "about/aboutwindow.h"
+#include "window/helpdialog.h"
+#include "windowfixture.h"
+
+#include <QMenuBar>
+
+using Holder = Versifex::Holder;
+
+namespace {
+
+void choose(WindowFixture& f, const char* item) {
+    QAction* action = f.child<QAction>(item);
+    QVERIFY(action);
+    action->trigger();
+}
+
+void pagedResult(WindowFixture& f) {
+    f.writeHits(QStringLiteral("diceng.lexik"), 2500);
+    f.fill(QStringLiteral("mar"), QStringLiteral("2"), QStringLiteral("English"));
+    f.enterIn(f.number());
+    QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 3"));
+}
+
+AboutWindow* openAbout(WindowFixture& f) {
+    choose(f, "About");
+    AboutWindow* about = AboutWindow::instance();
+    return about && QTest::qWaitForWindowExposed(about) ? about : nullptr;
+}
+
+QWidget* okArea(AboutWindow* about) {
+    return about->findChild<QWidget*>(QStringLiteral("OK"));
+}
+
+void mouse(AboutWindow* about, bool press, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    const QPoint p = okArea(about)->mapTo(about, at);
+    if (press)
+        QTest::mousePress(about->windowHandle(), button, {}, p);
+    else
+        QTest::mouseRelease(about->windowHandle(), button, {}, p);
+}
+
+bool aboutShows(AboutWindow* about, AboutWindow::Holder h) {
+    return about->background() == &about->holder(h);
+}
+
+} // namespace
+
+class MenuCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void newFromPagedMode_data();
+    void newFromPagedMode();
+    void newKeepsTheFocusWhereItIs();
+    void contentsStartsTheViewer();
+    void aboutWindow();
+    void aboutChosenTwiceIsOneWindow();
+    void aboutPressReleasedOutsideStaysOpen();
+    void exitClosesBothWindows_data();
+    void exitClosesBothWindows();
+    void closingTheMainWindowLeavesAbout();
+};
+
+void MenuCommandsTest::cleanup() {
+    AboutWindow::unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void MenuCommandsTest::newFromPagedMode_data() {
+    QTest::addColumn<bool>("afterError");
+    QTest::newRow("in paged mode") << false;
+    QTest::newRow("after an input error") << true;
+}
+
+void MenuCommandsTest::newFromPagedMode() {
+    QFETCH(bool, afterError);
+    WindowFixture f;
+    pagedResult(f);
+    if (afterError) {
+        f.language()->setEditText(QStringLiteral("Klingon"));
+        f.enterIn(f.language());
+        QCOMPARE(f.outword()->toolTip(), QStringLiteral("Search error"));
+    }
+    f.focus(f.outword());
+    choose(f, "New");
+    QCOMPARE(f.inword()->text(), QStringLiteral("abc"));
+    QCOMPARE(f.outword()->toPlainText(), QStringLiteral("Results"));
+    QCOMPARE(f.number()->text(), QStringLiteral("#"));
+    QCOMPARE(f.language()->currentText(), QStringLiteral("language"));
+    QCOMPARE(f.outword()->toolTip(), QStringLiteral("Results found in search"));
+    QVERIFY(f.showing(Holder::fondo1));
+    QVERIFY(!f.page()->isVisible());
+    QVERIFY(!f.inpage()->isVisible());
+    QVERIFY(!f.area("R")->isEnabled());
+    QVERIFY(!f.area("L")->isEnabled());
+    QTRY_VERIFY(f.inword()->hasFocus());
+    // Left alone: the language items and the indicator's caption.
+    QCOMPARE(f.language()->count(), 4);
+    QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 3"));
+}
+
+void MenuCommandsTest::newKeepsTheFocusWhereItIs() {
+    WindowFixture f;
+    f.inword()->setText(QStringLiteral("sol"));
+    QVERIFY(f.inword()->hasFocus());
+    choose(f, "New");
+    QCOMPARE(f.inword()->text(), QStringLiteral("abc"));
+    QVERIFY(f.inword()->hasFocus());
+}
+
+void MenuCommandsTest::contentsStartsTheViewer() {
+    WindowFixture f;
+    QString program;
+    QStringList arguments;
+    f.window()->helpDialog()->setLauncher([&](const QString& p, const QStringList& a) {
+        program = p;
+        arguments = a;
+    });
+    QCOMPARE(f.window()->helpDialog()->helpFile(), QStringLiteral("\\vxhelp.hlp"));
+    choose(f, "Contents");
+    QCOMPARE(program, QCoreApplication::applicationDirPath() + QStringLiteral("/versifex-help"));
+    QCOMPARE(arguments, QStringList({QStringLiteral("\\vxhelp.hlp"), QStringLiteral("11")}));
+}
+
+void MenuCommandsTest::aboutWindow() {
+    WindowFixture f;
+    QVERIFY(!AboutWindow::instance());
+    AboutWindow* about = openAbout(f);
+    QVERIFY(about && about->isVisible());
+    QCOMPARE(about->objectName(), QStringLiteral("frmAbout"));
+    QCOMPARE(about->windowTitle(), QStringLiteral("About Versifex 2.0"));
+    QCOMPARE(about->size(), QSize(424, 319));
+    QVERIFY(!about->parentWidget());
+    QVERIFY(!about->isModal());
+    QCOMPARE(okArea(about)->geometry(), QRect(16, 40, 105, 49));
+    QVERIFY(!aboutShows(about, AboutWindow::Holder::about1)); // its own copy
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape})
+        QTest::keyClick(about->windowHandle(), key);
+    QVERIFY(about->isVisible());
+
+    mouse(about, true, {30, 20}, Qt::RightButton);
+    QVERIFY(aboutShows(about, AboutWindow::Holder::about2));
+    mouse(about, false, {30, 20}, Qt::RightButton);
+    QVERIFY(aboutShows(about, AboutWindow::Holder::about1));
+    QVERIFY(about->isVisible());
+    mouse(about, true, {30, 20});
+    mouse(about, false, {30, 20});
+    QVERIFY(!AboutWindow::instance());
+    QTRY_VERIFY(QApplication::topLevelWidgets().count(about) == 0 || !about->isVisible());
+
+    // Loaded again: from its definition, with the normal picture.
+    AboutWindow* again = openAbout(f);
+    QVERIFY(again);
+    QCOMPARE(again->background()->toImage(), again->holder(AboutWindow::Holder::about1).toImage());
+    QVERIFY(!aboutShows(again, AboutWindow::Holder::about2));
+}
+
+void MenuCommandsTest::aboutChosenTwiceIsOneWindow() {
+    WindowFixture f;
+    AboutWindow* first = openAbout(f);
+    AboutWindow* second = openAbout(f);
+    QCOMPARE(first, second);
+    int shown = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        shown += w->objectName() == u"frmAbout" && w->isVisible();
+    QCOMPARE(shown, 1);
+}
+
+void MenuCommandsTest::aboutPressReleasedOutsideStaysOpen() {
+    WindowFixture f;
+    AboutWindow* about = openAbout(f);
+    mouse(about, true, {30, 20});
+    QVERIFY(aboutShows(about, AboutWindow::Holder::about2));
+    mouse(about, false, {200, 200});
+    QVERIFY(aboutShows(about, AboutWindow::Holder::about1));
+    QCOMPARE(AboutWindow::instance(), about);
+    QVERIFY(about->isVisible());
+}
+
+void MenuCommandsTest::exitClosesBothWindows_data() {
+    QTest::addColumn<bool>("withAbout");
+    QTest::newRow("About open") << true;
+    QTest::newRow("About not open") << false;
+}
+
+void MenuCommandsTest::exitClosesBothWindows() {
+    QFETCH(bool, withAbout);
+    WindowFixture f;
+    QPointer<AboutWindow> about = withAbout ? openAbout(f) : nullptr;
+    QPointer<Versifex> window = f.window();
+    choose(f, "Exit");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
+    QVERIFY(!about);
+    QVERIFY(!AboutWindow::instance());
+}
+
+void MenuCommandsTest::closingTheMainWindowLeavesAbout() {
+    WindowFixture f;
+    QPointer<AboutWindow> about = openAbout(f);
+    QPointer<Versifex> window = f.window();
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
+    QVERIFY(about && about->isVisible());
+}
+
+QTEST_MAIN(MenuCommandsTest)
+#include "tst_menucommands.moc"

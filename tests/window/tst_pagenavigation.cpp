@@ -1,0 +1,89 @@
+// Turning the pages of a paged result with the arrows.
+#include "windowfixture.h"
+
+namespace {
+
+void search(WindowFixture& f, int hits, int misses = 0) {
+    QByteArray bytes;
+    for (int i = 0; i < hits; ++i)
+        bytes += "w" + QByteArray::number(i) + "ar\n";
+    for (int i = 0; i < misses; ++i)
+        bytes += "miss\n";
+    f.writeBytes(QStringLiteral("diceng.lexik"), bytes);
+    f.fill(QStringLiteral("mar"), QStringLiteral("2"), QStringLiteral("English"));
+    auto box = f.closeNextMessageBox();
+    f.enterIn(f.inword());
+}
+
+QString firstWord(WindowFixture& f) {
+    return f.outword()->toPlainText().section(u' ', 0, 0);
+}
+
+} // namespace
+
+class PageNavigationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void threePages();
+    void overloadReachesPage33();
+    void emptyLastPage();
+    void unreachableAfterAnInputError();
+};
+
+void PageNavigationTest::threePages() {
+    WindowFixture f;
+    search(f, 2500);
+    const struct {
+        const char* arrow;
+        const char* indicator;
+        const char* first;
+    } steps[] = {
+        {"L", "1 of 3", "w0ar"},    {"R", "2 of 3", "w1000ar"}, {"R", "3 of 3", "w2000ar"},
+        {"L", "2 of 3", "w1000ar"}, {"R", "3 of 3", "w2000ar"}, {"R", "3 of 3", "w2000ar"},
+        {"L", "2 of 3", "w1000ar"},
+    };
+    for (const auto& step : steps) {
+        f.click(f.area(step.arrow), {5, 12});
+        QCOMPARE(f.inpage()->text(), QString::fromLatin1(step.indicator));
+        QCOMPARE(firstWord(f), QString::fromLatin1(step.first));
+        QVERIFY(f.area("L")->isEnabled() && f.area("R")->isEnabled());
+    }
+    QCOMPARE(f.outword()->toolTip(), QStringLiteral("2500 results found"));
+}
+
+void PageNavigationTest::overloadReachesPage33() {
+    WindowFixture f;
+    search(f, 33000);
+    QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 33"));
+    for (int i = 0; i < 33; ++i)
+        f.click(f.area("R"), {5, 12});
+    QCOMPARE(f.inpage()->text(), QStringLiteral("33 of 33"));
+    const QString last = f.outword()->toPlainText();
+    QCOMPARE(last.count(u' '), 767);
+    QVERIFY(last.startsWith(QStringLiteral("w32000ar ")));
+    QVERIFY(last.endsWith(QStringLiteral("w32766ar ")));
+}
+
+void PageNavigationTest::emptyLastPage() {
+    WindowFixture f;
+    search(f, 1000, 5);
+    QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 2"));
+    f.click(f.area("R"), {5, 12});
+    QCOMPARE(f.inpage()->text(), QStringLiteral("2 of 2"));
+    QCOMPARE(f.outword()->toPlainText(), QString());
+    QCOMPARE(f.outword()->toolTip(), QStringLiteral("1000 results found"));
+}
+
+void PageNavigationTest::unreachableAfterAnInputError() {
+    WindowFixture f;
+    search(f, 2500);
+    f.number()->setText(QStringLiteral("#"));
+    f.enterIn(f.inword());
+    QVERIFY(!f.inpage()->isVisible());
+    f.click(f.area("R"), {5, 12});
+    QCOMPARE(f.outword()->toPlainText(), QStringLiteral("Type a number in the ending box."));
+    QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 3"));
+}
+
+QTEST_MAIN(PageNavigationTest)
+#include "tst_pagenavigation.moc"
