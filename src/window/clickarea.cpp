@@ -1,5 +1,6 @@
 #include "window/clickarea.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 
 namespace {
@@ -17,6 +18,22 @@ qint16 buttonCode(Qt::MouseButton button) {
     }
 }
 
+class AccessibleClickArea : public QAccessibleWidget {
+public:
+    explicit AccessibleClickArea(ClickArea* area) : QAccessibleWidget(area, QAccessible::Button) {}
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && widget()->isEnabled())
+            static_cast<ClickArea*>(widget())->press();
+    }
+};
+
+QAccessibleInterface* accessibleClickArea(const QString& className, QObject* object) {
+    if (className == QLatin1String("ClickArea"))
+        return new AccessibleClickArea(static_cast<ClickArea*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 ClickArea::ClickArea(const QString& name, const QString& accessibleName, QWidget* parent)
@@ -25,6 +42,19 @@ ClickArea::ClickArea(const QString& name, const QString& accessibleName, QWidget
     setAccessibleName(accessibleName);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_NoSystemBackground);
+    [[maybe_unused]] static const bool accessible = [] {
+        QAccessible::installFactory(accessibleClickArea);
+        return true;
+    }();
+}
+
+void ClickArea::press() {
+    const QPointF middle = QRectF(rect()).center() * TwipsPerPixel;
+    const auto x = float(middle.x());
+    const auto y = float(middle.y());
+    emit MouseDown(1, Qt::NoModifier, x, y);
+    emit MouseUp(1, Qt::NoModifier, x, y);
+    emit Click();
 }
 
 void ClickArea::mousePressEvent(QMouseEvent* event) {

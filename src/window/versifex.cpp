@@ -71,11 +71,13 @@ void Versifex::buildControls() {
 
     inword = place(new QLineEdit(QStringLiteral("abc"), face), "inword", {8, 64, 169, 19});
     inword->setToolTip(QStringLiteral("Type word to find a rhyme"));
+    inword->setAccessibleName(QStringLiteral("Word"));
     setBoxColour(inword, Qt::white);
 
     number = place(new QLineEdit(QStringLiteral("#"), face), "number", {184, 64, 25, 19});
     number->setMaxLength(1);
     number->setToolTip(QStringLiteral("Number of letters in the ending to be compared"));
+    number->setAccessibleName(QStringLiteral("Ending"));
 
     language = place(new QComboBox(face), "language", {216, 64, 73, 21});
     language->setEditable(true);
@@ -86,6 +88,7 @@ void Versifex::buildControls() {
                         QStringLiteral("Español"), QStringLiteral("Italiano")});
     language->setEditText(QStringLiteral("language"));
     language->setToolTip(QStringLiteral("Language used in search"));
+    language->setAccessibleName(QStringLiteral("Language"));
 
     outword = place(new QPlainTextEdit(face), "outword", {8, 88, 329, 241});
     outword->setPlainText(QStringLiteral("Results\r\n"));
@@ -98,6 +101,7 @@ void Versifex::buildControls() {
     outword->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     outword->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outword->setToolTip(QStringLiteral("Results found in search"));
+    outword->setAccessibleName(QStringLiteral("Results"));
 
     Search = place(new ClickArea(QStringLiteral("Search"), QStringLiteral("Find"), face), "Search",
                    {288, 56, 49, 33});

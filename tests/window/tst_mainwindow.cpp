@@ -1,6 +1,7 @@
 // The main window as it starts: layout, texts, tool tips, focus order and pictures.
 #include "windowfixture.h"
 
+#include <QAccessible>
 #include <QMenuBar>
 
 class MainWindowTest : public QObject {
@@ -16,6 +17,9 @@ private slots:
     void languageBoxKeepsWhatWasTyped_data();
     void languageBoxKeepsWhatWasTyped();
     void resultsBoxIsReadOnly();
+    void screenReadersNameTheControls_data();
+    void screenReadersNameTheControls();
+    void screenReaderPressesSearch();
 };
 
 void MainWindowTest::captionAndClientArea() {
@@ -162,6 +166,52 @@ void MainWindowTest::resultsBoxIsReadOnly() {
     QVERIFY(!f.outword()->toPlainText().contains(u'x'));
     QCOMPARE(f.outword()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(f.outword()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+void MainWindowTest::screenReadersNameTheControls_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("Search") << "Search" << QAccessible::Button << "Find"
+                            << "Find" << true;
+    QTest::newRow("L") << "L" << QAccessible::Button << "Previous page"
+                       << "" << false;
+    QTest::newRow("R") << "R" << QAccessible::Button << "Next page"
+                       << "" << false;
+    QTest::newRow("outword") << "outword" << QAccessible::EditableText << "Results"
+                             << "Results found in search" << true;
+    QTest::newRow("inword") << "inword" << QAccessible::EditableText << "Word"
+                            << "Type word to find a rhyme" << true;
+}
+
+void MainWindowTest::screenReadersNameTheControls() {
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(bool, enabled);
+    WindowFixture f;
+    QAccessibleInterface* item =
+        QAccessible::queryAccessibleInterface(f.child<QWidget>(control.toLatin1().constData()));
+    QVERIFY(item);
+    QCOMPARE(item->role(), role);
+    QCOMPARE(item->text(QAccessible::Name), name);
+    QCOMPARE(item->text(QAccessible::Description), description);
+    QCOMPARE(!item->state().disabled, enabled);
+}
+
+void MainWindowTest::screenReaderPressesSearch() {
+    WindowFixture f;
+    f.writeList(QStringLiteral("dicita.lexik"), QStringLiteral("amore\ncuore\nsole\n"));
+    f.fill(QStringLiteral("fiore"), QStringLiteral("3"), QStringLiteral("Italiano"));
+    QAccessibleInterface* search = QAccessible::queryAccessibleInterface(f.area("Search"));
+    QCOMPARE(search->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::pressAction()});
+    search->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(f.outword()->toPlainText(), QStringLiteral("amore cuore "));
+    QVERIFY(f.inword()->hasFocus()); // the area itself never takes the focus
 }
 
 QTEST_MAIN(MainWindowTest)
