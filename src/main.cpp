@@ -7,7 +7,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Versifex"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
-    QApplication::setDesktopFileName(QStringLiteral("versifex"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.versifex"));
     auto* window = new Versifex;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
