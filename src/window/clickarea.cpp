@@ -38,14 +38,15 @@ QAccessibleInterface* accessibleClickArea(const QString& className, QObject* obj
 
 ClickArea::ClickArea(const QString& name, const QString& accessibleName, QWidget* parent)
     : QWidget(parent) {
-    setObjectName(name);
-    setAccessibleName(accessibleName);
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_NoSystemBackground);
+    // Before anything makes a screen reader ask for the area's interface, which is then kept.
     [[maybe_unused]] static const bool accessible = [] {
         QAccessible::installFactory(accessibleClickArea);
         return true;
     }();
+    setObjectName(name);
+    setAccessibleName(accessibleName);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_NoSystemBackground);
 }
 
 void ClickArea::press() {

@@ -371,6 +371,9 @@ def run(program, work):
         expect("the Search button is named 'Find'", lambda: name(search), "Find")
         expect("the right arrow is named 'Next page'", lambda: name(right), "Next page")
         expect("the left arrow is named 'Previous page'", lambda: name(left), "Previous page")
+        for button, what in ((search, "Search button"), (right, "right arrow"), (left, "left arrow")):
+            expect(f"the {what} is a push button", lambda b=button: b.getRole(),
+                   pyatspi.ROLE_PUSH_BUTTON)
         if has_state(right, pyatspi.STATE_ENABLED):
             raise Failure("the right arrow is enabled before any search")
 
