@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# run-fuzzer.sh BUILD_DIR SECONDS
+# Builds the scan's fuzz target with clang (fuzz/standalone: the search library and the
+# target only) into BUILD_DIR and runs it for SECONDS on a copy of fuzz/corpus. Inputs that
+# crash it are kept in BUILD_DIR/artifacts; `BUILD_DIR/fuzz_scan FILE` replays one.
+# Without clang++-14 or its libFuzzer it says so and exits 0.
+set -euo pipefail
+
+if [[ $# -ne 2 || ! "$2" =~ ^[0-9]+$ ]]; then
+    echo "usage: $0 BUILD_DIR SECONDS" >&2
+    exit 2
+fi
+build=$1
+seconds=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+if ! command -v clang++-14 >/dev/null || ! command -v clang-14 >/dev/null; then
+    echo "run-fuzzer.sh: clang++-14 is not installed; skipping the fuzzer."
+    exit 0
+fi
+probe=$(mktemp -d)
+trap 'rm -rf "$probe"' EXIT
+echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' \
+    >"$probe/probe.cpp"
+if ! clang++-14 -fsanitize=fuzzer,address,undefined "$probe/probe.cpp" -o "$probe/probe" \
+    >/dev/null 2>&1; then
+    echo "run-fuzzer.sh: clang++-14 cannot link libFuzzer (libclang-rt-14-dev missing?);" \
+        "skipping the fuzzer."
+    exit 0
+fi
+
+CC=clang-14 CXX=clang++-14 cmake -S "$here/standalone" -B "$build" >"$probe/configure.log" 2>&1 ||
+    {
+        cat "$probe/configure.log" >&2
+        exit 1
+    }
+cmake --build "$build" --target fuzz_scan -j "${JOBS:-2}"
+
+corpus="$probe/corpus"
+mkdir -p "$corpus" "$build/artifacts"
+cp "$here"/corpus/* "$corpus/"
+echo "run-fuzzer.sh: fuzzing for ${seconds} s; crashing inputs go to $build/artifacts/"
+"$build/fuzz_scan" -max_total_time="$seconds" -print_final_stats=1 -timeout=30 -entropic_scale_per_exec_time=1 \
+    -artifact_prefix="$build/artifacts/" "$corpus"
