@@ -1,9 +1,18 @@
 #include "search/rhymescan.h"
 
+#include <cstring>
 #include <limits>
 #include <optional>
 
 namespace {
+
+// Most lines differ from the ending in their last byte: they are rejected on it, inline.
+bool endsWith(QByteArrayView line, QByteArrayView ending) {
+    const qsizetype n = ending.size();
+    return line.size() >= n &&
+           (n == 0 || (line.back() == ending.back() &&
+                       std::memcmp(line.data() + line.size() - n, ending.data(), size_t(n)) == 0));
+}
 
 // Matches lines against the ending and the word in the list's own encoding. A text with a
 // character that the encoding cannot hold matches no line.
@@ -14,11 +23,17 @@ public:
           word_(codec_.encode(word)) {}
 
     bool isHit(const ListLine& line) {
+        if (!ending_)
+            return false;
+        if (line.inBlock())
+            return endsWith(line.view, *ending_) && !(word_ && line.view == *word_);
         if (word_ && dic_.equals(line, *word_))
             return false;
-        return ending_ && dic_.tail(line, ending_->size()) == *ending_;
+        return dic_.tail(line, ending_->size()) == *ending_;
     }
-    QString text(const ListLine& line) { return codec_.decode(dic_.bytes(line)); }
+    QString text(const ListLine& line) {
+        return codec_.decode(line.inBlock() ? line.view : QByteArrayView(dic_.bytes(line)));
+    }
 
 private:
     WordListReader& dic_;

@@ -159,10 +159,6 @@ WordListReader::Status WordListReader::readLongLine(ListLine& line) {
     }
 }
 
-bool WordListReader::atEndOfStream() {
-    return !failed_ && settle() && pos_ == end_ && eof_;
-}
-
 bool WordListReader::readFully(qint64 offset, char* data, qint64 size) {
     while (size > 0) {
         const qint64 n = source_->readAt(offset, data, size);

@@ -42,9 +42,14 @@ public:
     Status readLine(ListLine& line);
     // True once the last line has been read. False while a read failure waits to be
     // reported by the next readLine.
-    bool atEndOfStream();
+    bool atEndOfStream() {
+        if (pos_ < end_ && !pendingLf_)
+            return false; // the block holds at least one more line
+        return !failed_ && settle() && pos_ == end_ && eof_;
+    }
 
-    // The last n bytes of the line (the whole line when it is shorter).
+    // The last n bytes of the line (the whole line when it is shorter). For a line longer
+    // than a block the view is valid until the next call on the reader.
     QByteArrayView tail(const ListLine& line, qsizetype n);
     bool equals(const ListLine& line, QByteArrayView text);
     QByteArray bytes(const ListLine& line);
