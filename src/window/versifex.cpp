@@ -58,7 +58,11 @@ Versifex::Versifex(QWidget* parent) : QMainWindow(parent) {
     Form_Load();
 }
 
-Versifex::~Versifex() = default;
+// The boxes lose the focus while the window is taken down: their handlers must not run on a
+// window that is half destroyed.
+Versifex::~Versifex() {
+    qDeleteAll(findChildren<ControlEvents*>());
+}
 
 void Versifex::buildControls() {
     face = new PictureFace(ClientSize, this);
