@@ -14,7 +14,7 @@ private slots:
     void pagedResult();
     void inputErrors_data();
     void inputErrors();
-    void missingListKeepsThePages();
+    void unopenableList();
     void overloadShowsItsBoxThenThePages();
     void emptyListHasNoHits();
     void typedWordInComposedForm();
@@ -101,7 +101,7 @@ void SearchWindowTest::inputErrors() {
     QTRY_COMPARE(QApplication::focusWidget(), f.child<QWidget>(focus.toLatin1().constData()));
 }
 
-void SearchWindowTest::missingListKeepsThePages() {
+void SearchWindowTest::unopenableList() {
     WindowFixture f;
     f.writeHits(QStringLiteral("diceng.lexik"), 2500);
     f.fill(QStringLiteral("mar"), QStringLiteral("2"), QStringLiteral("English"));
@@ -116,8 +116,7 @@ void SearchWindowTest::missingListKeepsThePages() {
     QCOMPARE(f.outword()->toolTip(), QStringLiteral("Search error"));
     QTRY_COMPARE(QApplication::focusWidget(), f.language());
 
-    // The store still holds the English pages: a search in a directory-named list fails the
-    // same way and leaves them.
+    // A folder under the list's name cannot be opened either.
     QVERIFY(QDir().mkdir(QStringLiteral("dicita.lexik")));
     f.click(f.area("Search"));
     QVERIFY(f.outword()->toPlainText().endsWith(QStringLiteral(": Is a directory.")));
