@@ -19,7 +19,6 @@ public:
     void setHelpFile(const QString& file) { helpFile_ = file; }
     QString helpFile() const { return helpFile_; }
     void setHelpCommand(qint16 command) { helpCommand_ = command; }
-    qint16 helpCommand() const { return helpCommand_; }
     // Starts the viewer beside this program's executable with the help file and command.
     void showHelp();
 
