@@ -341,40 +341,27 @@ void drawOkButton(QImage& img, const Fonts& fonts, bool pressed) {
     const QRectF label(21.5, 38.5, 92, 52);
     QPainterPath path;
     path.addRoundedRect(label, 8, 8);
-    if (!pressed) {
-        dropShadow(img, path, QPointF(1.2, 2.0), 2, QColor(50, 30, 10, 150));
-    }
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient g(label.topLeft(), label.bottomLeft());
-        if (pressed) {
-            g.setColorAt(0.0, QColor(78, 22, 16));
-            g.setColorAt(1.0, QColor(112, 36, 26));
-        } else {
-            g.setColorAt(0.0, QColor(164, 60, 42));
-            g.setColorAt(0.5, QColor(130, 40, 28));
-            g.setColorAt(1.0, QColor(96, 26, 18));
-        }
-        p.fillPath(path, g);
-    }
-    {
-        QImage grain = img.copy();
+    const FaceLook look{
+        .raised = {{0.0, QColor(164, 60, 42)},
+                   {0.5, QColor(130, 40, 28)},
+                   {1.0, QColor(96, 26, 18)}},
+        .pressed = {{0.0, QColor(78, 22, 16)}, {1.0, QColor(112, 36, 26)}},
+        .drop = {QPointF(1.2, 2.0), 2, QColor(50, 30, 10, 150)},
+        .hollow = {QPointF(1.5, 2.0), 3, QColor(20, 5, 0, 200)},
+        .outline = QPen(QColor(50, 14, 8), 1.0),
+    };
+    buttonFace(img, path, label.top(), label.bottom(), look, pressed, [&](QImage& face) {
+        // The leather's grain, mottled into the filled face only.
+        QImage grain = face.copy();
         mottle(grain, label.toAlignedRect(), Noise(51), 5.0, 0.16);
-        QPainter p(&img);
+        QPainter p(&face);
         p.setRenderHint(QPainter::Antialiasing);
         p.setClipPath(path);
         p.drawImage(0, 0, grain);
-    }
-    if (pressed) {
-        innerShadow(img, path, QPointF(1.5, 2.0), 3, QColor(20, 5, 0, 200));
-    }
+    });
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF shift = pressed ? QPointF(1, 1) : QPointF(0, 0);
-    p.setPen(QPen(QColor(50, 14, 8), 1.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
     if (!pressed) {
         QPainterPath hi;
         hi.addRoundedRect(label.adjusted(1, 1, -1, -1), 7, 7);

@@ -1,6 +1,7 @@
 #include "canvas.h"
 
 #include <QImageWriter>
+#include <QLinearGradient>
 #include <QPainter>
 
 #include <algorithm>
@@ -145,18 +146,30 @@ void blur(QImage& image, int radius) {
     }
 }
 
+namespace {
+
+// The bounding box of `shape` on whole pixels, grown by `margin` on every side.
+QRect grownBounds(const QPainterPath& shape, int margin) {
+    return shape.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
+}
+
+// A transparent layer covering `box` of the picture, on which `paint` draws antialiased in
+// the picture's own coordinates.
+QImage layerOver(const QRect& box, const std::function<void(QPainter&)>& paint) {
+    QImage layer = blankImage(box.width(), box.height());
+    QPainter p(&layer);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(-box.topLeft());
+    paint(p);
+    return layer;
+}
+
+} // namespace
+
 void dropShadow(QImage& target, const QPainterPath& shape, QPointF offset, int radius,
                 const QColor& color) {
-    const int margin = radius * 2 + 2;
-    const QRect box =
-        shape.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
-    QImage layer = blankImage(box.width(), box.height());
-    {
-        QPainter p(&layer);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(-box.topLeft());
-        p.fillPath(shape, color);
-    }
+    const QRect box = grownBounds(shape, radius * 2 + 2);
+    QImage layer = layerOver(box, [&](QPainter& p) { p.fillPath(shape, color); });
     blur(layer, radius);
     QPainter p(&target);
     p.drawImage(QPointF(box.topLeft()) + offset, layer);
@@ -166,33 +179,48 @@ void innerShadow(QImage& target, const QPainterPath& shape, QPointF offset, int 
                  const QColor& color) {
     const int margin =
         radius * 2 + 4 + static_cast<int>(std::ceil(std::abs(offset.x()) + std::abs(offset.y())));
-    const QRect box =
-        shape.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
-    QImage layer = blankImage(box.width(), box.height());
-    {
-        // Everything outside the shape, moved by the offset, blurred, kept only inside.
-        QPainter p(&layer);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(-box.topLeft());
+    const QRect box = grownBounds(shape, margin);
+    // Everything outside the shape, moved by the offset, blurred, kept only inside.
+    QImage layer = layerOver(box, [&](QPainter& p) {
         QPainterPath outside;
         outside.addRect(QRectF(box).adjusted(-margin, -margin, margin, margin));
         outside = outside.subtracted(shape.translated(-offset));
         p.fillPath(outside.translated(offset), color);
-    }
+    });
     blur(layer, radius);
     {
-        QImage mask = blankImage(box.width(), box.height());
-        QPainter m(&mask);
-        m.setRenderHint(QPainter::Antialiasing);
-        m.translate(-box.topLeft());
-        m.fillPath(shape, Qt::black);
-        m.end();
+        const QImage mask = layerOver(box, [&](QPainter& p) { p.fillPath(shape, Qt::black); });
         QPainter p(&layer);
         p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         p.drawImage(0, 0, mask);
     }
     QPainter p(&target);
     p.drawImage(box.topLeft(), layer);
+}
+
+void buttonFace(QImage& target, const QPainterPath& face, double top, double bottom,
+                const FaceLook& look, bool pressed, const std::function<void(QImage&)>& texture) {
+    if (!pressed) {
+        dropShadow(target, face, look.drop.offset, look.drop.radius, look.drop.color);
+    }
+    {
+        QPainter p(&target);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient g(0, top, 0, bottom);
+        g.setStops(pressed ? look.pressed : look.raised);
+        p.fillPath(face, g);
+    }
+    if (texture) {
+        texture(target);
+    }
+    if (pressed) {
+        innerShadow(target, face, look.hollow.offset, look.hollow.radius, look.hollow.color);
+    }
+    QPainter p(&target);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(look.outline);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(face);
 }
 
 void mottle(QImage& image, const QRect& area, const Noise& noise, double scale, double strength) {

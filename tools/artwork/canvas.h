@@ -2,9 +2,11 @@
 // smooth noise for paper and leather, soft shadows and the pressed-button bookkeeping.
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QImage>
 #include <QPainterPath>
+#include <QPen>
 #include <QPointF>
 #include <QRect>
 #include <QString>
@@ -55,6 +57,29 @@ void dropShadow(QImage& target, const QPainterPath& shape, QPointF offset, int r
 // Paints a soft shadow inside `shape` falling from its upper left edge, as in a hollow.
 void innerShadow(QImage& target, const QPainterPath& shape, QPointF offset, int radius,
                  const QColor& color);
+
+// A soft shadow as dropShadow and innerShadow draw it.
+struct Shadow {
+    QPointF offset;
+    int radius;
+    QColor color;
+};
+
+// How a button face looks raised and pressed in.
+struct FaceLook {
+    QGradientStops raised;  // colours of the fill from top to bottom, raised
+    QGradientStops pressed; // the same, pressed in
+    Shadow drop;            // under the raised face
+    Shadow hollow;          // inside the pressed face
+    QPen outline;
+};
+
+// Draws a button face: a drop shadow when raised, the fill running down from `top` to
+// `bottom`, then `texture` (when given) over the filled face, an inner shadow when pressed,
+// and last the outline.
+void buttonFace(QImage& target, const QPainterPath& face, double top, double bottom,
+                const FaceLook& look, bool pressed,
+                const std::function<void(QImage&)>& texture = nullptr);
 
 // Multiplies the colours under `area` by a mottled noise, strength 0..1.
 void mottle(QImage& image, const QRect& area, const Noise& noise, double scale, double strength);

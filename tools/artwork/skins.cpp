@@ -382,32 +382,20 @@ void drawArrow(QImage& img, bool left, bool pressed) {
         arrow.lineTo(x0 - head, cy + 7);
     }
     arrow.closeSubpath();
-    if (!pressed) {
-        dropShadow(img, arrow, QPointF(1.0, 1.3), 2, QColor(60, 30, 10, 120));
-    }
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, cy - 7, 0, cy + 7);
-    if (pressed) {
-        g.setColorAt(0.0, QColor(110, 20, 18));
-        g.setColorAt(1.0, QColor(150, 40, 32));
-    } else {
-        g.setColorAt(0.0, QColor(210, 74, 58));
-        g.setColorAt(0.5, QColor(170, 38, 32));
-        g.setColorAt(1.0, QColor(128, 24, 22));
-    }
-    p.fillPath(arrow, g);
-    p.end();
-    if (pressed) {
-        innerShadow(img, arrow, QPointF(0.8, 1.0), 1, QColor(30, 0, 0, 170));
-    }
-    p.begin(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(80, 12, 12), 0.8));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(arrow);
+    const FaceLook look{
+        .raised = {{0.0, QColor(210, 74, 58)},
+                   {0.5, QColor(170, 38, 32)},
+                   {1.0, QColor(128, 24, 22)}},
+        .pressed = {{0.0, QColor(110, 20, 18)}, {1.0, QColor(150, 40, 32)}},
+        .drop = {QPointF(1.0, 1.3), 2, QColor(60, 30, 10, 120)},
+        .hollow = {QPointF(0.8, 1.0), 1, QColor(30, 0, 0, 170)},
+        .outline = QPen(QColor(80, 12, 12), 0.8),
+    };
+    buttonFace(img, arrow, cy - 7, cy + 7, look, pressed);
     if (!pressed) {
         // A glint along the upper edge of the shaft.
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QColor(255, 210, 190, 170), 0.8));
         const double y = cy - 1.9;
         if (left) {
@@ -423,37 +411,21 @@ void drawSearchButton(QImage& img, bool pressed) {
     const QRectF plate = QRectF(search).adjusted(1.5, 1.5, -2.5, -2.5);
     QPainterPath platePath;
     platePath.addRoundedRect(plate, 6, 6);
+    const FaceLook look{
+        .raised = {{0.0, QColor(255, 252, 242)}, {1.0, QColor(232, 222, 196)}},
+        .pressed = {{0.0, QColor(222, 212, 186)}, {1.0, QColor(240, 233, 214)}},
+        .drop = {QPointF(0.8, 1.6), 2, QColor(60, 45, 25, 110)},
+        .hollow = {QPointF(1.2, 1.6), 2, QColor(60, 40, 20, 150)},
+        .outline = QPen(QColor(128, 106, 70, 200), 1.0),
+    };
+    buttonFace(img, platePath, plate.top(), plate.bottom(), look, pressed);
     if (!pressed) {
-        dropShadow(img, platePath, QPointF(0.8, 1.6), 2, QColor(60, 45, 25, 110));
-    }
-    {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient g(plate.topLeft(), plate.bottomLeft());
-        if (pressed) {
-            g.setColorAt(0.0, QColor(222, 212, 186));
-            g.setColorAt(1.0, QColor(240, 233, 214));
-        } else {
-            g.setColorAt(0.0, QColor(255, 252, 242));
-            g.setColorAt(1.0, QColor(232, 222, 196));
-        }
-        p.fillPath(platePath, g);
-    }
-    if (pressed) {
-        innerShadow(img, platePath, QPointF(1.2, 1.6), 2, QColor(60, 40, 20, 150));
-    }
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(128, 106, 70, 200), 1.0));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(platePath);
-        if (!pressed) {
-            QPainterPath hi;
-            hi.addRoundedRect(plate.adjusted(1, 1, -1, -1), 5, 5);
-            p.setPen(QPen(QColor(255, 255, 255, 170), 1.0));
-            p.drawPath(hi);
-        }
+        QPainterPath hi;
+        hi.addRoundedRect(plate.adjusted(1, 1, -1, -1), 5, 5);
+        p.setPen(QPen(QColor(255, 255, 255, 170), 1.0));
+        p.drawPath(hi);
     }
 
     // The glass: lens, rim and handle. Pressed, it moves down and right, its shadow shrinks.
