@@ -84,6 +84,15 @@ def expect(what, probe, wanted, timeout=WAIT):
     log(f"ok: {what}")
 
 
+
+def choose_from_menu(session, window, menu, item):
+    """Clicks a menu of the menu bar, waits for the item to show, and clicks it."""
+    session.click(window.menu_item(menu))
+    entry = wait_for(f"the {menu} menu to open on '{item}'",
+                     lambda: has_state(window.menu_item(menu, item), pyatspi.STATE_SHOWING)
+                     and window.menu_item(menu, item))
+    session.click(entry)
+
 def shorten(value, limit=300):
     text = repr(value)
     return text if len(text) <= limit else f"{text[:limit]}... ({len(text)} characters)"
@@ -464,11 +473,7 @@ def run(program, work):
 
         # 4. File > New, by mouse through the menu bar, from the paged state.
         log("-- File > New")
-        s.click(w.menu_item("File"))
-        new = wait_for("the File menu to open on 'New'",
-                       lambda: has_state(w.menu_item("File", "New"), pyatspi.STATE_SHOWING)
-                       and w.menu_item("File", "New"))
-        s.click(new)
+        choose_from_menu(s, w, "File", "New")
         expect("the results box reads 'Results' again", lambda: text(outword), "Results")
         expect("the tool tip reads 'Results found in search' again", lambda: description(outword),
                "Results found in search")
@@ -483,11 +488,7 @@ def run(program, work):
 
         # 5. File > Exit ends the program.
         log("-- File > Exit")
-        s.click(w.menu_item("File"))
-        exit_item = wait_for("the File menu to open on 'Exit'",
-                             lambda: has_state(w.menu_item("File", "Exit"), pyatspi.STATE_SHOWING)
-                             and w.menu_item("File", "Exit"))
-        s.click(exit_item)
+        choose_from_menu(s, w, "File", "Exit")
         try:
             status = s.process.wait(timeout=WAIT)
         except subprocess.TimeoutExpired:
