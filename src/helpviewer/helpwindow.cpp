@@ -101,6 +101,16 @@ QWidget* HelpWindow::createContentsPage() {
     return m_contents;
 }
 
+// A line above a list of topics: Enter in the line, or choosing an item, shows the item's
+// topic; the line's arrow and page keys move through the list (eventFilter).
+void HelpWindow::connectTopicLine(QLineEdit* line, QListWidget* list) {
+    connect(line, &QLineEdit::returnPressed, this,
+            [this, list] { showItemTopic(list->currentItem()); });
+    connect(list, &QListWidget::itemActivated, this, &HelpWindow::showItemTopic);
+    connect(list, &QListWidget::itemClicked, this, &HelpWindow::showItemTopic);
+    line->installEventFilter(this);
+}
+
 QWidget* HelpWindow::createIndexPage() {
     auto* page = new QWidget;
     auto* label = new QLabel(QStringLiteral("&Type the first letters of a keyword:"));
@@ -130,11 +140,7 @@ QWidget* HelpWindow::createIndexPage() {
         m_indexList->setCurrentRow(0);
 
     connect(m_indexLine, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
-    connect(m_indexLine, &QLineEdit::returnPressed, this,
-            [this] { showItemTopic(m_indexList->currentItem()); });
-    connect(m_indexList, &QListWidget::itemActivated, this, &HelpWindow::showItemTopic);
-    connect(m_indexList, &QListWidget::itemClicked, this, &HelpWindow::showItemTopic);
-    m_indexLine->installEventFilter(this);
+    connectTopicLine(m_indexLine, m_indexList);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(label);
@@ -156,11 +162,7 @@ QWidget* HelpWindow::createFindPage() {
     m_findList->setObjectName(QStringLiteral("findList"));
 
     connect(m_findLine, &QLineEdit::textChanged, this, &HelpWindow::updateFind);
-    connect(m_findLine, &QLineEdit::returnPressed, this,
-            [this] { showItemTopic(m_findList->currentItem()); });
-    connect(m_findList, &QListWidget::itemActivated, this, &HelpWindow::showItemTopic);
-    connect(m_findList, &QListWidget::itemClicked, this, &HelpWindow::showItemTopic);
-    m_findLine->installEventFilter(this);
+    connectTopicLine(m_findLine, m_findList);
     updateFind({});
 
     auto* layout = new QVBoxLayout(page);

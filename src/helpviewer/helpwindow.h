@@ -56,6 +56,7 @@ protected:
 
 private:
     QWidget* createContentsPage();
+    void connectTopicLine(QLineEdit* line, QListWidget* list);
     QWidget* createIndexPage();
     QWidget* createFindPage();
     void filterIndex(const QString& start);
