@@ -1,7 +1,7 @@
 #include "about/aboutwindow.h"
 
-#include "window/clickarea.h"
-#include "window/pictureface.h"
+#include "controls/clickarea.h"
+#include "controls/pictureface.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>

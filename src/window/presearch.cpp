@@ -2,7 +2,7 @@
 #include "window/versifex.h"
 
 #include "search/inputcheck.h"
-#include "window/clickarea.h"
+#include "controls/clickarea.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 
 #include "search/inputcheck.h"
 #include "search/rhymescan.h"
-#include "window/clickarea.h"
+#include "controls/clickarea.h"
 
 #include <QLabel>
 #include <QLineEdit>

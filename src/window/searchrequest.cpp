@@ -3,7 +3,7 @@
 
 #include "search/inputcheck.h"
 #include "search/languages.h"
-#include "window/pictureface.h"
+#include "controls/pictureface.h"
 
 #include <QComboBox>
 #include <QLineEdit>

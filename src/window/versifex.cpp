@@ -1,9 +1,9 @@
 #include "window/versifex.h"
 
-#include "window/clickarea.h"
-#include "window/controlevents.h"
+#include "controls/clickarea.h"
+#include "controls/controlevents.h"
 #include "window/helpdialog.h"
-#include "window/pictureface.h"
+#include "controls/pictureface.h"
 
 #include <QAction>
 #include <QComboBox>

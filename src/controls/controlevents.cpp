@@ -1,4 +1,4 @@
-#include "window/controlevents.h"
+#include "controls/controlevents.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

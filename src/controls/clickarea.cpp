@@ -1,4 +1,4 @@
-#include "window/clickarea.h"
+#include "controls/clickarea.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "window/pictureface.h"
+#include "controls/pictureface.h"
 
 #include <QPainter>
 
