@@ -37,7 +37,8 @@ const char gardenHelp[] =
     "<p>Apple trees need pruning in winter and water in summer.</p>\n"
     "</body></html>\n";
 
-const QStringList gardenTitles{"Roses", "Tulips", "Apple trees"};
+const QStringList gardenTitles{QStringLiteral("Roses"), QStringLiteral("Tulips"),
+                               QStringLiteral("Apple trees")};
 
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& data) {
     const QString path = dir.filePath(name);
@@ -95,17 +96,18 @@ void TestHelpWindow::showsHelpFile() {
     QCOMPARE(window.windowTitle(), QStringLiteral("Versifex Help"));
     QCOMPARE(itemTexts(window.contentsList()), gardenTitles);
     QCOMPARE(window.currentTopic(), 0);
-    QVERIFY(shownText(window).contains("Roses need sun and water."));
-    QVERIFY(!shownText(window).contains("Tulips grow"));
+    QVERIFY(shownText(window).contains(QStringLiteral("Roses need sun and water.")));
+    QVERIFY(!shownText(window).contains(QStringLiteral("Tulips grow")));
 
     // The finder command puts the focus on the Contents list; the arrow keys browse topics.
     QCOMPARE(QApplication::focusWidget(), window.contentsList());
     QTest::keyClick(window.contentsList(), Qt::Key_Down);
     QCOMPARE(window.currentTopic(), 1);
-    QVERIFY(shownText(window).contains("Tulips grow from bulbs planted in autumn."));
-    QVERIFY(!shownText(window).contains("evil"));
+    QVERIFY(
+        shownText(window).contains(QStringLiteral("Tulips grow from bulbs planted in autumn.")));
+    QVERIFY(!shownText(window).contains(QStringLiteral("evil")));
     QTest::keyClick(window.contentsList(), Qt::Key_Down);
-    QVERIFY(shownText(window).contains("Apple trees need pruning"));
+    QVERIFY(shownText(window).contains(QStringLiteral("Apple trees need pruning")));
 
     // A link to an anchor inside another topic shows that topic; an outside address is not
     // followed. Tab picks the links of the topic text in turn, Enter follows one.
@@ -123,31 +125,32 @@ void TestHelpWindow::showsHelpFile() {
     QCOMPARE(window.browser()->textCursor().selectedText(), QStringLiteral("the web"));
     QTest::keyClick(window.browser(), Qt::Key_Return);
     QCOMPARE(window.currentTopic(), 0);
-    QVERIFY(shownText(window).contains("Roses need sun and water."));
+    QVERIFY(shownText(window).contains(QStringLiteral("Roses need sun and water.")));
 }
 
 void TestHelpWindow::fallsBackToBuiltInHelp_data() {
     QTest::addColumn<QString>("path");
     const QString valid = QString::fromUtf8(gardenHelp);
 
-    QTest::newRow("missing") << m_dir.filePath("none.hlp");
+    QTest::newRow("missing") << m_dir.filePath(QStringLiteral("none.hlp"));
     QTest::newRow("directory") << m_dir.path();
-    QTest::newRow("empty") << writeFile(m_dir, "empty.hlp", {});
-    QTest::newRow("HTML without topics") << writeFile(
-        m_dir, "plain.hlp", "<html><body><h1>Notes</h1><p>No topics.</p></body></html>");
-    QTest::newRow("topic only inside a comment")
-        << writeFile(m_dir, "comment.hlp", "<body><!-- <h2>Hidden</h2> --><p>x</p></body>");
-    QTest::newRow("binary") << writeFile(m_dir, "binary.hlp",
+    QTest::newRow("empty") << writeFile(m_dir, QStringLiteral("empty.hlp"), {});
+    QTest::newRow("HTML without topics")
+        << writeFile(m_dir, QStringLiteral("plain.hlp"),
+                     "<html><body><h1>Notes</h1><p>No topics.</p></body></html>");
+    QTest::newRow("topic only inside a comment") << writeFile(
+        m_dir, QStringLiteral("comment.hlp"), "<body><!-- <h2>Hidden</h2> --><p>x</p></body>");
+    QTest::newRow("binary") << writeFile(m_dir, QStringLiteral("binary.hlp"),
                                          QByteArray("<h2>Roses</h2>\0\x01\x02", 17));
 
     // A valid help file made larger than the cap by trailing blank space.
-    const QString large = writeFile(m_dir, "large.hlp", valid.toUtf8());
+    const QString large = writeFile(m_dir, QStringLiteral("large.hlp"), valid.toUtf8());
     QFile file(large);
     if (!file.resize(maxHelpFileSize + 1))
         qFatal("cannot grow %s", qPrintable(large));
     QTest::newRow("too large") << large;
 
-    QTest::newRow("unreadable") << writeFile(m_dir, "locked.hlp", valid.toUtf8());
+    QTest::newRow("unreadable") << writeFile(m_dir, QStringLiteral("locked.hlp"), valid.toUtf8());
 }
 
 void TestHelpWindow::fallsBackToBuiltInHelp() {
@@ -166,7 +169,7 @@ void TestHelpWindow::fallsBackToBuiltInHelp() {
     const QStringList titles = itemTexts(window.contentsList());
     QCOMPARE(titles.value(0), QStringLiteral("Getting started"));
     QCOMPARE(titles.size(), HelpDocument::builtIn().topics().size());
-    QVERIFY(shownText(window).contains("Versifex finds rhymes by word ending."));
+    QVERIFY(shownText(window).contains(QStringLiteral("Versifex finds rhymes by word ending.")));
 }
 
 void TestHelpWindow::indexLeadsToTopics() {
@@ -180,44 +183,49 @@ void TestHelpWindow::indexLeadsToTopics() {
     QCOMPARE(QApplication::focusWidget(), window.indexLine());
 
     // Sorted without regard to letter case; a keyword of two topics names each topic.
-    const QStringList sorted{
-        "Apple trees", "bulbs", "pruning \u2014 Roses", "pruning \u2014 Apple trees", "roses",
-        "Thorns",      "tulips"};
+    const QStringList sorted{QStringLiteral("Apple trees"),
+                             QStringLiteral("bulbs"),
+                             QStringLiteral("pruning \u2014 Roses"),
+                             QStringLiteral("pruning \u2014 Apple trees"),
+                             QStringLiteral("roses"),
+                             QStringLiteral("Thorns"),
+                             QStringLiteral("tulips")};
     QCOMPARE(itemTexts(window.indexList()), sorted);
 
-    QTest::keyClicks(window.indexLine(), "th");
-    QCOMPARE(itemTexts(window.indexList(), true), QStringList{"Thorns"});
+    QTest::keyClicks(window.indexLine(), QStringLiteral("th"));
+    QCOMPARE(itemTexts(window.indexList(), true), QStringList{QStringLiteral("Thorns")});
     QCOMPARE(window.indexList()->currentItem()->text(), QStringLiteral("Thorns"));
     QTest::keyClick(window.indexLine(), Qt::Key_Return);
     QCOMPARE(window.currentTopic(), 0);
 
     QTest::keyClick(window.indexLine(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(window.indexLine(), "PR");
+    QTest::keyClicks(window.indexLine(), QStringLiteral("PR"));
     QCOMPARE(itemTexts(window.indexList(), true).size(), 2);
     QTest::keyClick(window.indexLine(), Qt::Key_Down);
     QTest::keyClick(window.indexLine(), Qt::Key_Return);
     QCOMPARE(window.currentTopic(), 2);
-    QVERIFY(shownText(window).contains("Apple trees need pruning"));
+    QVERIFY(shownText(window).contains(QStringLiteral("Apple trees need pruning")));
 
     // Emptying the line shows every keyword again; a click on one shows its topic.
     QTest::keyClick(window.indexLine(), Qt::Key_Backspace);
     QTest::keyClick(window.indexLine(), Qt::Key_Backspace);
     QCOMPARE(itemTexts(window.indexList(), true), sorted);
     QListWidget* list = window.indexList();
-    const QRect tulips = list->visualItemRect(list->item(sorted.indexOf("tulips")));
+    const QRect tulips = list->visualItemRect(list->item(sorted.indexOf(QStringLiteral("tulips"))));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, tulips.center());
     QCOMPARE(window.currentTopic(), 1);
-    QVERIFY(shownText(window).contains("Tulips grow"));
+    QVERIFY(shownText(window).contains(QStringLiteral("Tulips grow")));
 }
 
 void TestHelpWindow::findListsTopicsWithEveryWord_data() {
     QTest::addColumn<QString>("words");
     QTest::addColumn<QStringList>("topics");
     QTest::newRow("word in every topic") << "water" << gardenTitles;
-    QTest::newRow("both words in one topic") << "water sun" << QStringList{"Roses"};
-    QTest::newRow("any letter case") << "WATER Pruning" << QStringList{"Apple trees"};
-    QTest::newRow("start of a word") << "bulb" << QStringList{"Tulips"};
-    QTest::newRow("title words count") << "apple" << QStringList{"Apple trees"};
+    QTest::newRow("both words in one topic") << "water sun" << QStringList{QStringLiteral("Roses")};
+    QTest::newRow("any letter case")
+        << "WATER Pruning" << QStringList{QStringLiteral("Apple trees")};
+    QTest::newRow("start of a word") << "bulb" << QStringList{QStringLiteral("Tulips")};
+    QTest::newRow("title words count") << "apple" << QStringList{QStringLiteral("Apple trees")};
     QTest::newRow("words never together") << "sun winter" << QStringList{};
     QTest::newRow("script text is not help") << "evil" << QStringList{};
     QTest::newRow("no word") << " , " << QStringList{};
@@ -250,7 +258,7 @@ void TestHelpWindow::findListsTopicsWithEveryWord() {
 void TestHelpWindow::loadsNoOutsidePictures() {
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::red);
-    const QString path = m_dir.filePath("pic.png");
+    const QString path = m_dir.filePath(QStringLiteral("pic.png"));
     QVERIFY(picture.save(path));
     QVERIFY(!QImage(path).isNull());
 
@@ -286,16 +294,16 @@ void TestHelpWindow::builtInHelpDocumentsTheProgram() {
         titles.append(topic.title);
         QVERIFY2(!topic.keywords.isEmpty(), qPrintable(topic.title));
     }
-    const QStringList expected{"Getting started",
-                               "The word box, the ending box, the language box",
-                               "How endings are counted",
-                               "Languages and word lists",
-                               "Results and pages",
-                               "Messages",
-                               "The keyboard",
-                               "The mouse",
-                               "Menus",
-                               "Using this help"};
+    const QStringList expected{QStringLiteral("Getting started"),
+                               QStringLiteral("The word box, the ending box, the language box"),
+                               QStringLiteral("How endings are counted"),
+                               QStringLiteral("Languages and word lists"),
+                               QStringLiteral("Results and pages"),
+                               QStringLiteral("Messages"),
+                               QStringLiteral("The keyboard"),
+                               QStringLiteral("The mouse"),
+                               QStringLiteral("Menus"),
+                               QStringLiteral("Using this help")};
     QCOMPARE(titles, expected);
 
     // Every internal link of the built-in help leads to a topic.
@@ -303,13 +311,13 @@ void TestHelpWindow::builtInHelpDocumentsTheProgram() {
         static const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
         for (auto it = link.globalMatch(topic.html); it.hasNext();) {
             const QString anchor = it.next().captured(1);
-            QVERIFY2(help.topicForAnchor(anchor) >= 0, qPrintable(topic.title + ": " + anchor));
+            QVERIFY2(help.topicForAnchor(anchor) >= 0, qPrintable(topic.title + u": " + anchor));
         }
     }
 
     // The messages are quoted exactly as the program shows them.
     HelpWindow window(help, helpFinderCommand);
-    window.showTopic(titles.indexOf("Messages"));
+    window.showTopic(titles.indexOf(QStringLiteral("Messages")));
     const QString messages = shownText(window).simplified();
     for (const char* message :
          {"Type a number in the ending box.", "Ending number must be greater than 0.",
