@@ -1,10 +1,10 @@
-#include "commandline.h"
+#include "helpviewer/commandline.h"
 
 #include <QTest>
 
 using namespace versifex::help;
 
-class TestHelpCommandLine : public QObject {
+class HelpCommandLineTest : public QObject {
     Q_OBJECT
 private slots:
     void mapsHelpPath_data();
@@ -13,7 +13,7 @@ private slots:
     void readsArguments();
 };
 
-void TestHelpCommandLine::mapsHelpPath_data() {
+void HelpCommandLineTest::mapsHelpPath_data() {
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("path");
     QTest::newRow("root of the drive") << "\\vxhelp.hlp"
@@ -32,13 +32,13 @@ void TestHelpCommandLine::mapsHelpPath_data() {
                            << "";
 }
 
-void TestHelpCommandLine::mapsHelpPath() {
+void HelpCommandLineTest::mapsHelpPath() {
     QFETCH(QString, argument);
     QFETCH(QString, path);
     QCOMPARE(localHelpPath(argument), path);
 }
 
-void TestHelpCommandLine::readsArguments_data() {
+void HelpCommandLineTest::readsArguments_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("helpFile");
     QTest::addColumn<int>("command");
@@ -74,7 +74,7 @@ void TestHelpCommandLine::readsArguments_data() {
         << "" << 0 << false << true;
 }
 
-void TestHelpCommandLine::readsArguments() {
+void HelpCommandLineTest::readsArguments() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, helpFile);
     QFETCH(int, command);
@@ -90,5 +90,5 @@ void TestHelpCommandLine::readsArguments() {
     QCOMPARE(commandLine.usage, usage);
 }
 
-QTEST_GUILESS_MAIN(TestHelpCommandLine)
+QTEST_GUILESS_MAIN(HelpCommandLineTest)
 #include "tst_helpcommandline.moc"

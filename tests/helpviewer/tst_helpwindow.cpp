@@ -1,5 +1,5 @@
-#include "helpdocument.h"
-#include "helpwindow.h"
+#include "helpviewer/helpdocument.h"
+#include "helpviewer/helpwindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,7 +63,7 @@ QString shownText(const HelpWindow& window) {
 
 } // namespace
 
-class TestHelpWindow : public QObject {
+class HelpWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -77,20 +77,20 @@ private slots:
     void builtInHelpDocumentsTheProgram();
 
 private:
-    QTemporaryDir m_dir;
-    QString m_gardenPath;
+    QTemporaryDir dir_;
+    QString gardenPath_;
 };
 
-void TestHelpWindow::init() {
-    QVERIFY(m_dir.isValid());
-    m_gardenPath = writeFile(m_dir, QStringLiteral("garden.hlp"), gardenHelp);
+void HelpWindowTest::init() {
+    QVERIFY(dir_.isValid());
+    gardenPath_ = writeFile(dir_, QStringLiteral("garden.hlp"), gardenHelp);
 }
 
-void TestHelpWindow::showsHelpFile() {
-    const LoadedHelp help = loadHelp(m_gardenPath);
+void HelpWindowTest::showsHelpFile() {
+    const LoadedHelp help = loadHelp(gardenPath_);
     QVERIFY2(!help.builtIn, qPrintable(help.problem));
 
-    HelpWindow window(help.document, helpFinderCommand);
+    HelpWindow window(help.document, HelpFinderCommand);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("Versifex Help"));
@@ -128,32 +128,32 @@ void TestHelpWindow::showsHelpFile() {
     QVERIFY(shownText(window).contains(QStringLiteral("Roses need sun and water.")));
 }
 
-void TestHelpWindow::fallsBackToBuiltInHelp_data() {
+void HelpWindowTest::fallsBackToBuiltInHelp_data() {
     QTest::addColumn<QString>("path");
     const QString valid = QString::fromUtf8(gardenHelp);
 
-    QTest::newRow("missing") << m_dir.filePath(QStringLiteral("none.hlp"));
-    QTest::newRow("directory") << m_dir.path();
-    QTest::newRow("empty") << writeFile(m_dir, QStringLiteral("empty.hlp"), {});
+    QTest::newRow("missing") << dir_.filePath(QStringLiteral("none.hlp"));
+    QTest::newRow("directory") << dir_.path();
+    QTest::newRow("empty") << writeFile(dir_, QStringLiteral("empty.hlp"), {});
     QTest::newRow("HTML without topics")
-        << writeFile(m_dir, QStringLiteral("plain.hlp"),
+        << writeFile(dir_, QStringLiteral("plain.hlp"),
                      "<html><body><h1>Notes</h1><p>No topics.</p></body></html>");
     QTest::newRow("topic only inside a comment") << writeFile(
-        m_dir, QStringLiteral("comment.hlp"), "<body><!-- <h2>Hidden</h2> --><p>x</p></body>");
-    QTest::newRow("binary") << writeFile(m_dir, QStringLiteral("binary.hlp"),
+        dir_, QStringLiteral("comment.hlp"), "<body><!-- <h2>Hidden</h2> --><p>x</p></body>");
+    QTest::newRow("binary") << writeFile(dir_, QStringLiteral("binary.hlp"),
                                          QByteArray("<h2>Roses</h2>\0\x01\x02", 17));
 
     // A valid help file made larger than the cap by trailing blank space.
-    const QString large = writeFile(m_dir, QStringLiteral("large.hlp"), valid.toUtf8());
+    const QString large = writeFile(dir_, QStringLiteral("large.hlp"), valid.toUtf8());
     QFile file(large);
-    if (!file.resize(maxHelpFileSize + 1))
+    if (!file.resize(MaxHelpFileSize + 1))
         qFatal("cannot grow %s", qPrintable(large));
     QTest::newRow("too large") << large;
 
-    QTest::newRow("unreadable") << writeFile(m_dir, QStringLiteral("locked.hlp"), valid.toUtf8());
+    QTest::newRow("unreadable") << writeFile(dir_, QStringLiteral("locked.hlp"), valid.toUtf8());
 }
 
-void TestHelpWindow::fallsBackToBuiltInHelp() {
+void HelpWindowTest::fallsBackToBuiltInHelp() {
     QFETCH(QString, path);
     if (QByteArray(QTest::currentDataTag()) == "unreadable") {
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
@@ -165,15 +165,15 @@ void TestHelpWindow::fallsBackToBuiltInHelp() {
     QVERIFY(help.builtIn);
     QVERIFY(!help.problem.isEmpty());
 
-    HelpWindow window(help.document, helpFinderCommand);
+    HelpWindow window(help.document, HelpFinderCommand);
     const QStringList titles = itemTexts(window.contentsList());
     QCOMPARE(titles.value(0), QStringLiteral("Getting started"));
     QCOMPARE(titles.size(), HelpDocument::builtIn().topics().size());
     QVERIFY(shownText(window).contains(QStringLiteral("Versifex finds rhymes by word ending.")));
 }
 
-void TestHelpWindow::indexLeadsToTopics() {
-    HelpWindow window(loadHelp(m_gardenPath).document, helpFinderCommand);
+void HelpWindowTest::indexLeadsToTopics() {
+    HelpWindow window(loadHelp(gardenPath_).document, HelpFinderCommand);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
@@ -217,7 +217,7 @@ void TestHelpWindow::indexLeadsToTopics() {
     QVERIFY(shownText(window).contains(QStringLiteral("Tulips grow")));
 }
 
-void TestHelpWindow::findListsTopicsWithEveryWord_data() {
+void HelpWindowTest::findListsTopicsWithEveryWord_data() {
     QTest::addColumn<QString>("words");
     QTest::addColumn<QStringList>("topics");
     QTest::newRow("word in every topic") << "water" << gardenTitles;
@@ -231,11 +231,11 @@ void TestHelpWindow::findListsTopicsWithEveryWord_data() {
     QTest::newRow("no word") << " , " << QStringList{};
 }
 
-void TestHelpWindow::findListsTopicsWithEveryWord() {
+void HelpWindowTest::findListsTopicsWithEveryWord() {
     QFETCH(QString, words);
     QFETCH(QStringList, topics);
 
-    HelpWindow window(loadHelp(m_gardenPath).document, helpFinderCommand);
+    HelpWindow window(loadHelp(gardenPath_).document, HelpFinderCommand);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(window.contentsList(), Qt::Key_F, Qt::AltModifier);
@@ -255,19 +255,19 @@ void TestHelpWindow::findListsTopicsWithEveryWord() {
     QCOMPARE(window.contentsList()->currentItem()->text(), chosen);
 }
 
-void TestHelpWindow::loadsNoOutsidePictures() {
+void HelpWindowTest::loadsNoOutsidePictures() {
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::red);
-    const QString path = m_dir.filePath(QStringLiteral("pic.png"));
+    const QString path = dir_.filePath(QStringLiteral("pic.png"));
     QVERIFY(picture.save(path));
     QVERIFY(!QImage(path).isNull());
 
     const QByteArray html = "<h2 id=\"p\">Pictures</h2><p><img src=\"" +
                             QUrl::fromLocalFile(path).toEncoded() + "\"><img src=\"pic.png\"></p>";
-    const QString file = writeFile(m_dir, QStringLiteral("pictures.hlp"), html);
+    const QString file = writeFile(dir_, QStringLiteral("pictures.hlp"), html);
     const QString previous = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
-    HelpWindow window(loadHelp(file).document, helpFinderCommand);
+    QDir::setCurrent(dir_.path());
+    HelpWindow window(loadHelp(file).document, HelpFinderCommand);
     QDir::setCurrent(previous);
 
     QStringList sources;
@@ -287,7 +287,7 @@ void TestHelpWindow::loadsNoOutsidePictures() {
     }
 }
 
-void TestHelpWindow::builtInHelpDocumentsTheProgram() {
+void HelpWindowTest::builtInHelpDocumentsTheProgram() {
     const HelpDocument help = HelpDocument::builtIn();
     QStringList titles;
     for (const HelpTopic& topic : help.topics()) {
@@ -316,7 +316,7 @@ void TestHelpWindow::builtInHelpDocumentsTheProgram() {
     }
 
     // The messages are quoted exactly as the program shows them.
-    HelpWindow window(help, helpFinderCommand);
+    HelpWindow window(help, HelpFinderCommand);
     window.showTopic(titles.indexOf(QStringLiteral("Messages")));
     const QString messages = shownText(window).simplified();
     for (const char* message :
@@ -328,5 +328,5 @@ void TestHelpWindow::builtInHelpDocumentsTheProgram() {
         QVERIFY2(messages.contains(QString::fromUtf8(message)), message);
 }
 
-QTEST_MAIN(TestHelpWindow)
+QTEST_MAIN(HelpWindowTest)
 #include "tst_helpwindow.moc"
