@@ -1,5 +1,7 @@
 #include "helpviewer/helpdocument.h"
 
+#include "helpviewer/outsideresources.h"
+
 #include <QCollator>
 #include <QFile>
 #include <QFileInfo>
@@ -15,11 +17,11 @@ namespace {
 
 constexpr auto Caseless = QRegularExpression::CaseInsensitiveOption;
 
-// A document that reads no picture or style sheet: nothing is read from disk while a topic's
-// words are gathered.
+// A document that reads no picture or style sheet: nothing is read while a topic's words are
+// gathered.
 class InertDocument : public QTextDocument {
 protected:
-    QVariant loadResource(int, const QUrl&) override { return QVariant(QByteArray()); }
+    QVariant loadResource(int type, const QUrl&) override { return outsideResource(type); }
 };
 
 QString plainText(const QString& html) {

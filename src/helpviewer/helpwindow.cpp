@@ -1,5 +1,7 @@
 #include "helpviewer/helpwindow.h"
 
+#include "helpviewer/outsideresources.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,10 +23,6 @@ constexpr int TopicRole = Qt::UserRole;
 
 enum Page { ContentsPage, IndexPage, FindPage };
 
-bool isViewerResource(const QUrl& url) {
-    return url.scheme() == u"qrc";
-}
-
 QListWidget* createTopicList(QWidget* parent) {
     auto* list = new QListWidget(parent);
     list->setUniformItemSizes(true);
@@ -40,9 +38,8 @@ TopicBrowser::TopicBrowser(QWidget* parent) : QTextBrowser(parent) {
 }
 
 QVariant TopicBrowser::loadResource(int type, const QUrl& name) {
-    // An empty answer, not a null one: a null answer would let the document read the file.
     if (!isViewerResource(name))
-        return QVariant(QByteArray());
+        return outsideResource(type);
     return QTextBrowser::loadResource(type, name);
 }
 
@@ -95,7 +92,7 @@ QWidget* HelpWindow::createContentsPage() {
     contents_->setObjectName(QStringLiteral("contentsList"));
     for (const HelpTopic& topic : document_.topics()) {
         auto* item = new QListWidgetItem(topic.title, contents_);
-        item->setData(Qt::ToolTipRole, topic.title);
+        item->setData(Qt::ToolTipRole, plainToolTip(topic.title));
     }
     connect(contents_, &QListWidget::currentRowChanged, this, &HelpWindow::showTopic);
     return contents_;
@@ -134,7 +131,7 @@ QWidget* HelpWindow::createIndexPage() {
             text += QStringLiteral(" \u2014 ") + document_.topics().at(entry.topic).title;
         auto* item = new QListWidgetItem(text, indexList_);
         item->setData(TopicRole, entry.topic);
-        item->setData(Qt::ToolTipRole, document_.topics().at(entry.topic).title);
+        item->setData(Qt::ToolTipRole, plainToolTip(document_.topics().at(entry.topic).title));
     }
     if (indexList_->count() > 0)
         indexList_->setCurrentRow(0);
@@ -179,6 +176,7 @@ void HelpWindow::showTopic(int topic) {
     if (topic != current_) {
         current_ = topic;
         browser_->setHtml(document_.topics().at(topic).html);
+        makeToolTipsPlain(browser_->document());
         browser_->verticalScrollBar()->setValue(0);
     }
     {

@@ -14,8 +14,8 @@ class QTabWidget;
 
 namespace versifex::help {
 
-// The topic text. It follows no link and loads nothing from outside the viewer: pictures and
-// style sheets named by a help file are not read; only the viewer's own resources (qrc:) are.
+// The topic text. It follows no link and loads nothing from outside the viewer: a picture named
+// by a help file shows the placeholder; only the viewer's own resources (qrc:) are read.
 class TopicBrowser : public QTextBrowser {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "helpviewer/helpdocument.h"
 #include "helpviewer/helpwindow.h"
+#include "helpviewer/outsideresources.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,11 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace versifex::help;
@@ -57,6 +62,34 @@ QStringList itemTexts(const QListWidget* list, bool visibleOnly = false) {
     return texts;
 }
 
+// The names of the files in one folder that any process opens while the watch lasts.
+class OpenWatch {
+public:
+    explicit OpenWatch(const QString& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ < 0 || ::inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN) < 0)
+            qFatal("cannot watch %s", qPrintable(folder));
+    }
+    ~OpenWatch() { ::close(fd_); }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    QStringList opened() const {
+        QStringList names;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t size; (size = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                names.append(QFile::decodeName(event->len > 0 ? event->name : "(folder)"));
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return names;
+    }
+
+private:
+    int fd_;
+};
+
 QString shownText(const HelpWindow& window) {
     return window.browser()->toPlainText();
 }
@@ -73,7 +106,8 @@ private slots:
     void indexLeadsToTopics();
     void findListsTopicsWithEveryWord_data();
     void findListsTopicsWithEveryWord();
-    void loadsNoOutsidePictures();
+    void loadsNothingFromOutside_data();
+    void loadsNothingFromOutside();
     void builtInHelpDocumentsTheProgram();
 
 private:
@@ -255,36 +289,72 @@ void HelpWindowTest::findListsTopicsWithEveryWord() {
     QCOMPARE(window.contentsList()->currentItem()->text(), chosen);
 }
 
-void HelpWindowTest::loadsNoOutsidePictures() {
+void HelpWindowTest::loadsNothingFromOutside_data() {
+    QTest::addColumn<QString>("target");
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::red);
     const QString path = dir_.filePath(QStringLiteral("pic.png"));
     QVERIFY(picture.save(path));
-    QVERIFY(!QImage(path).isNull());
+    const QString fifo = dir_.filePath(QStringLiteral("pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
 
-    const QByteArray html = "<h2 id=\"p\">Pictures</h2><p><img src=\"" +
-                            QUrl::fromLocalFile(path).toEncoded() + "\"><img src=\"pic.png\"></p>";
-    const QString file = writeFile(dir_, QStringLiteral("pictures.hlp"), html);
+    QTest::newRow("picture file") << path;
+    QTest::newRow("picture file, relative") << QStringLiteral("pic.png");
+    QTest::newRow("picture file as URL") << QUrl::fromLocalFile(path).toString();
+    QTest::newRow("FIFO") << fifo;
+    QTest::newRow("endless device") << QStringLiteral("/dev/zero");
+}
+
+// The help file names `target` as a picture, a background and, as markup, in a topic title, an
+// index keyword and an element's title. A FIFO opened for reading would block the viewer for
+// good, so that row fails by hanging; the others are watched for opens.
+void HelpWindowTest::loadsNothingFromOutside() {
+    QFETCH(QString, target);
+    const QString markup = QStringLiteral("&lt;img src=&quot;%1&quot;&gt;").arg(target);
+    const QString html =
+        QStringLiteral("<h2 id=\"a\" data-keywords=\"%2\">%2</h2>"
+                       "<p><img src=\"%1\"> <span title=\"%2\">hover here</span></p>"
+                       "<table background=\"%1\"><tr><td style=\"background-image: url(%1)\">"
+                       "cell</td></tr></table><h2>Second</h2><p>More.</p>")
+            .arg(target, markup);
+    const LoadedHelp help = loadHelp(writeFile(dir_, QStringLiteral("outside.hlp"), html.toUtf8()));
+    QVERIFY2(!help.builtIn, qPrintable(help.problem));
+    const QString title = QStringLiteral("<img src=\"%1\">").arg(target);
+    QCOMPARE(help.document.topics().at(0).title, title);
+
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir_.path());
-    HelpWindow window(loadHelp(file).document, HelpFinderCommand);
+    const OpenWatch watch(dir_.path());
+    HelpWindow window(help.document, HelpFinderCommand);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.grab();
+
+    const auto toolTipOf = [](QWidget* viewport, QPoint at) {
+        QHelpEvent event(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+        QCoreApplication::sendEvent(viewport, &event);
+        const QString shown = QToolTip::text();
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->inherits("QTipLabel"))
+                widget->grab();
+        }
+        QToolTip::hideText();
+        return QTextDocumentFragment::fromHtml(shown).toPlainText();
+    };
+    QListWidget* contents = window.contentsList();
+    QCOMPARE(toolTipOf(contents->viewport(), contents->visualItemRect(contents->item(0)).center()),
+             title);
+    window.tabs()->setCurrentIndex(1);
+    QListWidget* index = window.indexList();
+    QCOMPARE(toolTipOf(index->viewport(), index->visualItemRect(index->item(0)).center()), title);
+    QTextBrowser* browser = window.browser();
+    QTextCursor hover = browser->document()->find(QStringLiteral("hover"));
+    QCOMPARE(toolTipOf(browser->viewport(), browser->cursorRect(hover).center()), title);
     QDir::setCurrent(previous);
 
-    QStringList sources;
-    QTextDocument* document = window.browser()->document();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (format.isImageFormat())
-                sources.append(format.toImageFormat().name());
-        }
-    }
-    QCOMPARE(sources.size(), 2);
-    for (const QString& source : sources) {
-        const QVariant resource = document->resource(QTextDocument::ImageResource, QUrl(source));
-        QVERIFY2(resource.toByteArray().isEmpty() && resource.value<QImage>().isNull(),
-                 qPrintable(source));
-    }
+    QCOMPARE(watch.opened(), QStringList());
+    const QVariant picture = browser->document()->resource(QTextDocument::ImageResource, target);
+    QCOMPARE(picture.value<QImage>(), placeholderPicture());
 }
 
 void HelpWindowTest::builtInHelpDocumentsTheProgram() {
