@@ -3,6 +3,7 @@
 #include "helpviewer/outsideresources.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -103,6 +104,8 @@ private slots:
     void showsHelpFile();
     void fallsBackToBuiltInHelp_data();
     void fallsBackToBuiltInHelp();
+    void boundsWhatQtChokesOn_data();
+    void boundsWhatQtChokesOn();
     void indexLeadsToTopics();
     void findListsTopicsWithEveryWord_data();
     void findListsTopicsWithEveryWord();
@@ -124,7 +127,7 @@ void HelpWindowTest::showsHelpFile() {
     const LoadedHelp help = loadHelp(gardenPath_);
     QVERIFY2(!help.builtIn, qPrintable(help.problem));
 
-    HelpWindow window(help.document, HelpFinderCommand);
+    HelpWindow window(help, HelpFinderCommand);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("Versifex Help"));
@@ -199,15 +202,80 @@ void HelpWindowTest::fallsBackToBuiltInHelp() {
     QVERIFY(help.builtIn);
     QVERIFY(!help.problem.isEmpty());
 
-    HelpWindow window(help.document, HelpFinderCommand);
+    HelpWindow window(help, HelpFinderCommand);
     const QStringList titles = itemTexts(window.contentsList());
     QCOMPARE(titles.value(0), QStringLiteral("Getting started"));
     QCOMPARE(titles.size(), HelpDocument::builtIn().topics().size());
     QVERIFY(shownText(window).contains(QStringLiteral("Versifex finds rhymes by word ending.")));
 }
 
+void HelpWindowTest::boundsWhatQtChokesOn_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("refusal"); // empty: the file is shown
+
+    QTest::newRow("4000 nested tables")
+        << "<h2>Tables</h2>" + QByteArray("<table><tr><td>").repeated(4000) + "deep" +
+               QByteArray("</td></tr></table>").repeated(4000)
+        << QStringLiteral("its elements nest more than 64 levels deep");
+    QTest::newRow("one 1 MB word")
+        << "<h2>Word</h2><p>" + QByteArray(1 << 20, 'a') + "</p>" << QString();
+    QTest::newRow("20,000 unclosed headings") << QByteArray("<h2>Topic ").repeated(20000)
+                                              << QStringLiteral("it has more than 1000 topics");
+    QTest::newRow("200,000 nested div")
+        << "<h2>Boxes</h2>" + QByteArray("<div>").repeated(200000) + "deep"
+        << QStringLiteral("its elements nest more than 64 levels deep");
+    QTest::newRow("2 million keywords in one heading")
+        << "<h2 data-keywords=\"" + QByteArray("k;").repeated(2000000) + "\">Keys</h2><p>x</p>"
+        << QStringLiteral("it has more than 10000 index keywords");
+    const QByteArray sixTables = QByteArray("<table><tr><td>").repeated(6) + "deep" +
+                                 QByteArray("</td></tr></table>").repeated(6);
+    QTest::newRow("80 tables six deep are shown")
+        << "<h2>Tables</h2>" + sixTables.repeated(80) << QString();
+    QTest::newRow("seven nested tables")
+        << "<h2>Tables</h2><table><tr><td>" + sixTables + "</td></tr></table>"
+        << QStringLiteral("its tables nest more than 6 levels deep");
+    QTest::newRow("100,000 list items")
+        << "<h2>Notes</h2><ul>" + QByteArray("<li>note").repeated(100000) + "</ul>"
+        << QStringLiteral("a topic has more than 2000 elements");
+    QTest::newRow("200,000 bold words in 200 topics")
+        << QByteArray("<h2>Bold</h2><p>" + QByteArray("<b>x</b> ").repeated(1000)).repeated(200)
+        << QStringLiteral("it has more than 20000 elements");
+    QTest::newRow("unclosed paragraphs and items are no nesting")
+        << "<h2>Notes</h2><ul>" + QByteArray("<li><p>note <b>bold</b>").repeated(600) + "</ul>"
+        << QString();
+}
+
+// Hostile help files are refused, with the reason on the status line, or shown bounded. The
+// time bound is generous: only a hang fails; the benchmark records the real times.
+void HelpWindowTest::boundsWhatQtChokesOn() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, refusal);
+    const QString path = writeFile(dir_, QStringLiteral("hostile.hlp"), content);
+    QVERIFY(content.size() <= MaxHelpFileSize);
+
+    QElapsedTimer timer;
+    timer.start();
+    const LoadedHelp help = loadHelp(path);
+    HelpWindow window(help, HelpFinderCommand);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.grab();
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+
+    auto* status = window.findChild<QLabel*>(QStringLiteral("helpStatus"));
+    QVERIFY(status);
+    QCOMPARE(help.builtIn, !refusal.isEmpty());
+    QCOMPARE(status->isVisible(), !refusal.isEmpty());
+    if (refusal.isEmpty())
+        return;
+    QCOMPARE(
+        status->text(),
+        QStringLiteral("%1 cannot be shown: %2. Showing the built-in help.").arg(path, refusal));
+    QCOMPARE(help.message(), status->text());
+}
+
 void HelpWindowTest::indexLeadsToTopics() {
-    HelpWindow window(loadHelp(gardenPath_).document, HelpFinderCommand);
+    HelpWindow window(loadHelp(gardenPath_), HelpFinderCommand);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
@@ -269,7 +337,7 @@ void HelpWindowTest::findListsTopicsWithEveryWord() {
     QFETCH(QString, words);
     QFETCH(QStringList, topics);
 
-    HelpWindow window(loadHelp(gardenPath_).document, HelpFinderCommand);
+    HelpWindow window(loadHelp(gardenPath_), HelpFinderCommand);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(window.contentsList(), Qt::Key_F, Qt::AltModifier);
@@ -325,7 +393,7 @@ void HelpWindowTest::loadsNothingFromOutside() {
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir_.path());
     const OpenWatch watch(dir_.path());
-    HelpWindow window(help.document, HelpFinderCommand);
+    HelpWindow window(help, HelpFinderCommand);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.grab();
@@ -386,7 +454,7 @@ void HelpWindowTest::builtInHelpDocumentsTheProgram() {
     }
 
     // The messages are quoted exactly as the program shows them.
-    HelpWindow window(help, HelpFinderCommand);
+    HelpWindow window(loadHelp({}), HelpFinderCommand);
     window.showTopic(titles.indexOf(QStringLiteral("Messages")));
     const QString messages = shownText(window).simplified();
     for (const char* message :
