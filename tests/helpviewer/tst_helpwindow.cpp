@@ -216,7 +216,7 @@ void HelpWindowTest::boundsWhatQtChokesOn_data() {
     QTest::newRow("4000 nested tables")
         << "<h2>Tables</h2>" + QByteArray("<table><tr><td>").repeated(4000) + "deep" +
                QByteArray("</td></tr></table>").repeated(4000)
-        << QStringLiteral("its elements nest more than 64 levels deep");
+        << QStringLiteral("its tables nest more than 6 levels deep");
     QTest::newRow("one 1 MB word")
         << "<h2>Word</h2><p>" + QByteArray(1 << 20, 'a') + "</p>" << QString();
     QTest::newRow("20,000 unclosed headings") << QByteArray("<h2>Topic ").repeated(20000)
