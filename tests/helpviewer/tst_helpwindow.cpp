@@ -1,6 +1,7 @@
 #include "helpviewer/helpdocument.h"
 #include "helpviewer/helpwindow.h"
 #include "helpviewer/outsideresources.h"
+#include "hostilehelp.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -212,37 +213,8 @@ void HelpWindowTest::fallsBackToBuiltInHelp() {
 void HelpWindowTest::boundsWhatQtChokesOn_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("refusal"); // empty: the file is shown
-
-    QTest::newRow("4000 nested tables")
-        << "<h2>Tables</h2>" + QByteArray("<table><tr><td>").repeated(4000) + "deep" +
-               QByteArray("</td></tr></table>").repeated(4000)
-        << QStringLiteral("its tables nest more than 6 levels deep");
-    QTest::newRow("one 1 MB word")
-        << "<h2>Word</h2><p>" + QByteArray(1 << 20, 'a') + "</p>" << QString();
-    QTest::newRow("20,000 unclosed headings") << QByteArray("<h2>Topic ").repeated(20000)
-                                              << QStringLiteral("it has more than 1000 topics");
-    QTest::newRow("200,000 nested div")
-        << "<h2>Boxes</h2>" + QByteArray("<div>").repeated(200000) + "deep"
-        << QStringLiteral("its elements nest more than 64 levels deep");
-    QTest::newRow("2 million keywords in one heading")
-        << "<h2 data-keywords=\"" + QByteArray("k;").repeated(2000000) + "\">Keys</h2><p>x</p>"
-        << QStringLiteral("it has more than 10000 index keywords");
-    const QByteArray sixTables = QByteArray("<table><tr><td>").repeated(6) + "deep" +
-                                 QByteArray("</td></tr></table>").repeated(6);
-    QTest::newRow("80 tables six deep are shown")
-        << "<h2>Tables</h2>" + sixTables.repeated(80) << QString();
-    QTest::newRow("seven nested tables")
-        << "<h2>Tables</h2><table><tr><td>" + sixTables + "</td></tr></table>"
-        << QStringLiteral("its tables nest more than 6 levels deep");
-    QTest::newRow("100,000 list items")
-        << "<h2>Notes</h2><ul>" + QByteArray("<li>note").repeated(100000) + "</ul>"
-        << QStringLiteral("a topic has more than 2000 elements");
-    QTest::newRow("200,000 bold words in 200 topics")
-        << QByteArray("<h2>Bold</h2><p>" + QByteArray("<b>x</b> ").repeated(1000)).repeated(200)
-        << QStringLiteral("it has more than 20000 elements");
-    QTest::newRow("unclosed paragraphs and items are no nesting")
-        << "<h2>Notes</h2><ul>" + QByteArray("<li><p>note <b>bold</b>").repeated(600) + "</ul>"
-        << QString();
+    for (const HostileHelp& file : hostileHelpFiles())
+        QTest::newRow(file.name) << file.content << file.refusal;
 }
 
 // Hostile help files are refused, with the reason on the status line, or shown bounded. The
