@@ -258,6 +258,8 @@ QList<int> HelpDocument::find(const QString& query) const {
 
 namespace {
 
+// The text in the encoding that a byte-order mark or a <meta> charset names, else UTF-8 when it
+// is valid, else Windows-1252.
 QString decodedHelp(const QByteArray& data) {
     QStringDecoder decoder = QStringDecoder::decoderForHtml(data);
     if (decoder.isValid()) {
@@ -298,9 +300,11 @@ LoadedHelp loadHelp(const QString& path) {
             QStringLiteral("%1 cannot be read: %2.").arg(path, file.errorString()));
     if (data.size() > MaxHelpFileSize)
         return builtInBecause(tooLarge);
+    // NUL is looked for in the text, not the bytes: UTF-16 text holds zero bytes.
+    const QString text = decodedHelp(data);
     HelpDocument document;
     const QString problem =
-        data.contains('\0') ? notHelpFile() : HelpDocument::fromHtml(decodedHelp(data), &document);
+        text.contains(QChar()) ? notHelpFile() : HelpDocument::fromHtml(text, &document);
     if (!problem.isEmpty())
         return builtInBecause(QStringLiteral("%1 cannot be shown: %2.").arg(path, problem));
     return {document, false, {}};

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStringEncoder>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -103,6 +104,8 @@ class HelpWindowTest : public QObject {
 private slots:
     void init();
     void showsHelpFile();
+    void readsHelpInItsEncoding_data();
+    void readsHelpInItsEncoding();
     void fallsBackToBuiltInHelp_data();
     void fallsBackToBuiltInHelp();
     void boundsWhatQtChokesOn_data();
@@ -166,6 +169,29 @@ void HelpWindowTest::showsHelpFile() {
     QVERIFY(shownText(window).contains(QStringLiteral("Roses need sun and water.")));
 }
 
+void HelpWindowTest::readsHelpInItsEncoding_data() {
+    QTest::addColumn<QByteArray>("content");
+    const QString help = QStringLiteral("<h2>Caf\u00e9 \u20ac</h2><p>Text.</p>");
+    const auto withMark = [&](QStringConverter::Encoding encoding) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder.encode(help));
+    };
+    QTest::newRow("UTF-8") << help.toUtf8();
+    QTest::newRow("UTF-8 with its mark") << withMark(QStringConverter::Utf8);
+    QTest::newRow("UTF-16 LE with its mark") << withMark(QStringConverter::Utf16LE);
+    QTest::newRow("UTF-16 BE with its mark") << withMark(QStringConverter::Utf16BE);
+    QTest::newRow("Windows-1252") << QByteArray("<h2>Caf\xe9 \x80</h2><p>Text.</p>");
+    QTest::newRow("charset named in the file")
+        << QByteArray("<meta charset=\"iso-8859-15\"><h2>Caf\xe9 \xa4</h2><p>Text.</p>");
+}
+
+void HelpWindowTest::readsHelpInItsEncoding() {
+    QFETCH(QByteArray, content);
+    const LoadedHelp help = loadHelp(writeFile(dir_, QStringLiteral("encoded.hlp"), content));
+    QVERIFY2(!help.builtIn, qPrintable(help.problem));
+    QCOMPARE(help.document.topics().at(0).title, QStringLiteral("Caf\u00e9 \u20ac"));
+}
+
 void HelpWindowTest::fallsBackToBuiltInHelp_data() {
     QTest::addColumn<QString>("path");
     const QString valid = QString::fromUtf8(gardenHelp);
@@ -201,7 +227,10 @@ void HelpWindowTest::fallsBackToBuiltInHelp() {
 
     const LoadedHelp help = loadHelp(path);
     QVERIFY(help.builtIn);
-    QVERIFY(!help.problem.isEmpty());
+    // One sentence naming the file, then what is shown instead.
+    QVERIFY2(help.problem.startsWith(path) && help.problem.endsWith(u'.'),
+             qPrintable(help.problem));
+    QCOMPARE(help.message(), help.problem + QStringLiteral(" Showing the built-in help."));
 
     HelpWindow window(help, HelpFinderCommand);
     const QStringList titles = itemTexts(window.contentsList());
