@@ -1,0 +1,46 @@
+// The input boxes' focus handling: the highlight colour, the selected text, the placeholders.
+#include "window/versifex.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+const QColor Highlight(187, 206, 232);
+}
+
+void Versifex::inword_GotFocus() {
+    enterTextBox(inword);
+}
+void Versifex::number_GotFocus() {
+    enterTextBox(number);
+}
+void Versifex::language_GotFocus() {
+    setBoxColour(language, Highlight);
+}
+
+void Versifex::inword_LostFocus() {
+    leaveTextBox(inword, QStringLiteral("abc"));
+}
+void Versifex::number_LostFocus() {
+    leaveTextBox(number, QStringLiteral("#"));
+}
+void Versifex::language_LostFocus() {
+    setBoxColour(language, Qt::white);
+}
+
+void Versifex::enterTextBox(QLineEdit* box) {
+    setBoxColour(box, Highlight);
+    box->setSelection(0, static_cast<int>(box->text().size()));
+}
+
+void Versifex::leaveTextBox(QLineEdit* box, const QString& placeholder) {
+    setBoxColour(box, Qt::white);
+    if (box->text().isEmpty())
+        box->setText(placeholder);
+}
+
+void Versifex::setBoxColour(QWidget* box, QColor colour) {
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Base, colour);
+    box->setPalette(colours);
+}
