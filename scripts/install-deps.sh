@@ -20,7 +20,7 @@ test_packages=(
     # end-to-end test on a virtual display
     xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3 python3-pyatspi
     # desktop entry, AppStream and package checks
-    desktop-file-utils appstream dpkg-dev file lintian
+    desktop-file-utils appstream appstream-compose dpkg-dev file lintian
 )
 
 for option in "$@"; do
