@@ -18,9 +18,10 @@ namespace {
 
 const QColor WindowColour(128, 128, 128);
 
-const char* const HolderPictures[] = {
-    ":/skins/fondo1.jpg",   ":/skins/fondo2.jpg",   ":/skins/respage.jpg",
-    ":/skins/respageS.jpg", ":/skins/respageL.jpg", ":/skins/respageR.jpg",
+const QStringList HolderPictures = {
+    QStringLiteral(":/skins/fondo1.jpg"),   QStringLiteral(":/skins/fondo2.jpg"),
+    QStringLiteral(":/skins/respage.jpg"),  QStringLiteral(":/skins/respageS.jpg"),
+    QStringLiteral(":/skins/respageL.jpg"), QStringLiteral(":/skins/respageR.jpg"),
 };
 
 template <typename Control> Control* place(Control* control, const char* name, QRect geometry) {
@@ -47,9 +48,6 @@ Versifex::Versifex(QWidget* parent) : QMainWindow(parent) {
     setWindowIcon(QIcon(QStringLiteral(":/skins/versifex.ico")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    startPicture = builtInPicture(QString::fromLatin1(HolderPictures[0]));
-    for (size_t i = 0; i < holders.size(); ++i)
-        holders[i] = builtInPicture(QString::fromLatin1(HolderPictures[i]));
     helpdialog = new HelpDialog(this);
     buildControls();
     buildMenus();
@@ -65,12 +63,11 @@ Versifex::~Versifex() {
 }
 
 void Versifex::buildControls() {
-    face = new PictureFace(Layout::ClientSize, this);
+    face = new PictureFace(Layout::ClientSize, HolderPictures, this);
     face->setAutoFillBackground(true);
     QPalette colours = face->palette();
     colours.setColor(QPalette::Window, WindowColour);
     face->setPalette(colours);
-    face->setPicture(&startPicture);
     setCentralWidget(face);
 
     inword = place(new QLineEdit(QStringLiteral("abc"), face), "inword", Layout::inword);
@@ -179,20 +176,4 @@ void Versifex::connectHandlers() {
                 &Versifex::Search_Click);
     connectArea(this, L, &Versifex::L_MouseDown, &Versifex::L_MouseUp, &Versifex::L_Click);
     connectArea(this, R, &Versifex::R_MouseDown, &Versifex::R_MouseUp, &Versifex::R_Click);
-}
-
-const QPixmap* Versifex::background() const {
-    return face->picture();
-}
-
-const QPixmap& Versifex::holder(Holder h) const {
-    return holders[size_t(h)];
-}
-
-void Versifex::setBackground(Holder h) {
-    face->setPicture(&holder(h));
-}
-
-bool Versifex::backgroundIs(Holder h) const {
-    return background() == &holder(h);
 }
