@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <utility>
 
 void Versifex::inword_KeyPress(qint16 keyascii) {
     searchmssg2(keyascii);
@@ -55,16 +56,36 @@ void Versifex::announceSearch() {
     outword->viewport()->repaint();
 }
 
-void Versifex::inword_KeyUp(qint16 keycode, Qt::KeyboardModifiers) {
+// An Enter release searches only when the press of that Enter went to one of the three
+// boxes (the press may have moved the focus to another box). An Enter that closed a message
+// box, chose a menu item or was pressed in another window starts nothing: otherwise closing
+// "Result overload!" with Enter would bring it back at once.
+void Versifex::boxKeyDown(qint16 keycode, Qt::KeyboardModifiers) {
     if (keycode == EnterCode)
+        enterPressedInABox_ = true;
+}
+
+bool Versifex::enterReleasedFromABox(qint16 keycode) {
+    return keycode == EnterCode && std::exchange(enterPressedInABox_, false);
+}
+
+// A release that comes after the window lost the keyboard belongs to another press.
+void Versifex::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        enterPressedInABox_ = false;
+    QMainWindow::changeEvent(event);
+}
+
+void Versifex::inword_KeyUp(qint16 keycode, Qt::KeyboardModifiers) {
+    if (enterReleasedFromABox(keycode))
         analyseword();
 }
 void Versifex::number_KeyUp(qint16 keycode, Qt::KeyboardModifiers) {
-    if (keycode == EnterCode)
+    if (enterReleasedFromABox(keycode))
         analyseword();
 }
 void Versifex::language_KeyUp(qint16 keycode, Qt::KeyboardModifiers) {
-    if (keycode == EnterCode)
+    if (enterReleasedFromABox(keycode))
         analyseword();
 }
 

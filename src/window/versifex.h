@@ -32,6 +32,9 @@ public:
     const QPixmap& holder(Holder h) const;
     HelpDialog* helpDialog() const { return helpdialog; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void buildControls();
     void buildMenus();
@@ -63,6 +66,9 @@ private:
     void leavePagedMode();
     // Writes "Searching, please wait..." when the ending box holds a number above 0.
     void announceSearch();
+    // Notes an Enter press in one of the boxes; only its release searches.
+    void boxKeyDown(qint16 keycode, Qt::KeyboardModifiers shift);
+    bool enterReleasedFromABox(qint16 keycode);
     void inword_KeyUp(qint16 keycode, Qt::KeyboardModifiers shift);
     void number_KeyUp(qint16 keycode, Qt::KeyboardModifiers shift);
     void language_KeyUp(qint16 keycode, Qt::KeyboardModifiers shift);
@@ -123,5 +129,6 @@ private:
     std::array<QPixmap, 6> holders;
 
     WordListReader dicstream;
+    bool enterPressedInABox_ = false; // and not yet released
     PageStore pages;
 };

@@ -11,7 +11,7 @@ void search(WindowFixture& f, int hits, int misses = 0) {
         bytes += "miss\n";
     f.writeBytes(QStringLiteral("diceng.lexik"), bytes);
     f.fill(QStringLiteral("mar"), QStringLiteral("2"), QStringLiteral("English"));
-    auto box = f.closeNextMessageBox();
+    f.closeMessageBoxes();
     f.enterIn(f.inword());
 }
 
