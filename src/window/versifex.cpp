@@ -93,6 +93,7 @@ void Versifex::buildControls() {
     language->setEditText(QStringLiteral("language"));
     language->setToolTip(QStringLiteral("Language used in search"));
     language->setAccessibleName(QStringLiteral("Language"));
+    language->lineEdit()->setAccessibleName(QStringLiteral("Language"));
 
     outword = place(new QPlainTextEdit(face), "outword", Layout::outword);
     outword->setPlainText(QStringLiteral("Results\r\n"));
@@ -180,6 +181,7 @@ void Versifex::connectHandlers() {
                 &Versifex::Search_Click);
     connectArea(this, L, &Versifex::L_MouseDown, &Versifex::L_MouseUp, &Versifex::L_Click);
     connectArea(this, R, &Versifex::R_MouseDown, &Versifex::R_MouseUp, &Versifex::R_Click);
+    connectPageKeys();
 }
 
 const QPixmap* Versifex::background() const {

@@ -105,6 +105,7 @@ private:
     // Page navigation
     void L_Click();
     void R_Click();
+    void connectPageKeys();
 
     // Menu commands and help
     void Form_Load();
