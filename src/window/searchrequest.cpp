@@ -10,6 +10,7 @@
 #include "search/languages.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -125,12 +126,14 @@ void Versifex::choosedic(const QString& ending) {
 }
 
 // A list that is missing or cannot be read is reported like an input error, naming the
-// file and the system's reason; the stream in hand and the pages stay as they were.
+// file, the folder it was looked for in and the system's reason; the stream in hand and the
+// pages stay as they were.
 bool Versifex::opendic(const QString& fileName) {
     if (dicstream.open(fileName))
         return true;
-    reportInputError(QStringLiteral("Word list \"%1\" could not be opened: %2.")
-                         .arg(fileName, dicstream.errorString()),
+    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    reportInputError(QStringLiteral("Word list \"%1\" could not be opened in %2: %3.")
+                         .arg(fileName, folder, dicstream.errorString()),
                      language);
     return false;
 }

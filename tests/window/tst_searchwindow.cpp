@@ -113,8 +113,9 @@ void SearchWindowTest::unopenableList() {
     f.language()->setEditText(QStringLiteral("Italiano"));
     f.click(f.area("Search"));
     QCOMPARE(f.outword()->toPlainText(),
-             QStringLiteral("Word list \"dicita.lexik\" could not be opened: "
-                            "No such file or directory."));
+             QStringLiteral("Word list \"dicita.lexik\" could not be opened in %1: "
+                            "No such file or directory.")
+                 .arg(QDir::currentPath()));
     QCOMPARE(f.outword()->toolTip(), QStringLiteral("Search error"));
     QTRY_COMPARE(QApplication::focusWidget(), f.language());
 
