@@ -2,6 +2,7 @@
 
 #include "controls/clickarea.h"
 #include "controls/controlevents.h"
+#include "controls/skinlook.h"
 #include "window/helpdialog.h"
 
 #include <QAction>
@@ -64,9 +65,10 @@ Versifex::~Versifex() {
 void Versifex::buildControls() {
     face = new PictureFace(ClientSize, HolderPictures, this);
     face->setAutoFillBackground(true);
-    QPalette colours = face->palette();
+    QPalette colours = lightPalette();
     colours.setColor(QPalette::Window, WindowColour);
     face->setPalette(colours);
+    face->setFont(skinFont());
     setCentralWidget(face);
 
     inword = place(new QLineEdit(QStringLiteral("abc"), face), "inword", {8, 64, 169, 19});
@@ -81,6 +83,7 @@ void Versifex::buildControls() {
 
     language = place(new QComboBox(face), "language", {216, 64, 73, 21});
     language->setEditable(true);
+    slimDropDownButton(language);
     // Without both, Qt completes "english" to "English" and appends typed texts as items.
     language->setInsertPolicy(QComboBox::NoInsert);
     language->setCompleter(nullptr);

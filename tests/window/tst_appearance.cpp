@@ -1,0 +1,138 @@
+// How the window looks on any desktop: every text fits its control whatever the desktop font.
+#include "windowfixture.h"
+
+#include "search/pagestore.h"
+
+#include <QFontDatabase>
+#include <QStyleOptionFrame>
+
+namespace {
+
+// Where a control draws one line of text: the clip rectangle, and the rectangle its line is
+// laid out in (as Qt's line edit and label place it).
+struct Room {
+    QRect clip;
+    QRect line;
+};
+
+// A line edit keeps two pixels beside its text inside the style's contents rectangle and
+// centres the line vertically.
+Room lineEditRoom(QLineEdit* edit) {
+    QStyleOptionFrame frame;
+    frame.initFrom(edit);
+    frame.rect = edit->rect();
+    frame.lineWidth = edit->hasFrame()
+                          ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit)
+                          : 0;
+    frame.state |= QStyle::State_Sunken;
+    const QRect clip = edit->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &frame, edit)
+                           .marginsRemoved(edit->textMargins());
+    const int height = edit->fontMetrics().height();
+    return {clip, QRect(clip.x() + 2, clip.y() + (clip.height() - height + 1) / 2, clip.width() - 4,
+                        height)};
+}
+
+Room labelRoom(QLabel* label) {
+    const QRect clip = label->contentsRect();
+    const int height = label->fontMetrics().height();
+    return {clip, QRect(clip.x(), clip.y() + (clip.height() - height) / 2, clip.width(), height)};
+}
+
+// Why text drawn in the room would be cut, or an empty text when it fits whole, glyphs
+// included: the line must hold the text's advance, and its inked pixels the clip.
+QString cut(const Room& room, const QFontMetrics& metrics, const QString& text, bool centred) {
+    const int advance = metrics.horizontalAdvance(text) + 1;
+    if (advance > room.line.width())
+        return QStringLiteral("%1 px wide, room %2").arg(advance).arg(room.line.width());
+    const int left =
+        centred ? room.line.x() + (room.line.width() - advance + 1) / 2 : room.line.x();
+    const QRect ink =
+        metrics.tightBoundingRect(text).translated(left, room.line.y() + metrics.ascent());
+    if (!room.clip.contains(ink))
+        return QStringLiteral("ink %1,%2 %3x%4 outside %5,%6 %7x%8")
+            .arg(ink.x())
+            .arg(ink.y())
+            .arg(ink.width())
+            .arg(ink.height())
+            .arg(room.clip.x())
+            .arg(room.clip.y())
+            .arg(room.clip.width())
+            .arg(room.clip.height());
+    return {};
+}
+
+QStringList pageIndicators() {
+    QStringList texts;
+    for (int pages = 2; pages <= 33; ++pages)
+        for (int page = 1; page <= pages; ++page)
+            texts << pageIndicator(page, pages);
+    return texts;
+}
+
+} // namespace
+
+class AppearanceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyTextFitsItsControl_data();
+    void everyTextFitsItsControl();
+    void cleanup() { QApplication::setFont(QFont()); }
+};
+
+void AppearanceTest::everyTextFitsItsControl_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("points");
+    QTest::newRow("DejaVu Sans 9") << "DejaVu Sans" << 9;
+    QTest::newRow("DejaVu Sans 10") << "DejaVu Sans" << 10;
+    QTest::newRow("DejaVu Sans 11") << "DejaVu Sans" << 11;
+    QTest::newRow("Cantarell 11") << "Cantarell" << 11;
+    QTest::newRow("Noto Sans 10") << "Noto Sans" << 10;
+}
+
+void AppearanceTest::everyTextFitsItsControl() {
+    QFETCH(QString, family);
+    QFETCH(int, points);
+    QVERIFY2(QFontDatabase::families().contains(family), qPrintable(family));
+    QApplication::setFont(QFont(family, points));
+    WindowFixture f;
+    const QStringList digits = {QStringLiteral("#"), QStringLiteral("0"), QStringLiteral("1"),
+                                QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                                QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+                                QStringLiteral("8"), QStringLiteral("9")};
+    QStringList languages = {QStringLiteral("language")};
+    for (int i = 0; i < f.language()->count(); ++i)
+        languages << f.language()->itemText(i);
+    const struct {
+        QWidget* control;
+        Room room;
+        QStringList texts;
+        bool centred;
+    } controls[] = {
+        // The placeholder, and typed words reaching the highest accents and the lowest descenders.
+        {f.inword(),
+         lineEditRoom(f.inword()),
+         {QStringLiteral("abc"), QStringLiteral("Übung"), QStringLiteral("página"),
+          QStringLiteral("Çajq")},
+         false},
+        {f.number(), lineEditRoom(f.number()), digits, false},
+        {f.language(), lineEditRoom(f.language()->lineEdit()), languages, false},
+        {f.page(), labelRoom(f.page()), {QStringLiteral("Page")}, true},
+        {f.inpage(), labelRoom(f.inpage()), pageIndicators(), true},
+    };
+    QStringList faults;
+    for (const auto& c : controls) {
+        QVERIFY2(QFontInfo(c.control->font()).family() == family,
+                 qPrintable(c.control->objectName()));
+        for (const QString& text : c.texts) {
+            const QString why = cut(c.room, c.control->fontMetrics(), text, c.centred);
+            if (!why.isEmpty())
+                faults << c.control->objectName() + QStringLiteral(" \"") + text +
+                              QStringLiteral("\": ") + why;
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(AppearanceTest)
+#include "tst_appearance.moc"
