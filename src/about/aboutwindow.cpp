@@ -1,6 +1,7 @@
 #include "about/aboutwindow.h"
 
 #include "controls/clickarea.h"
+#include "controls/skinlook.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>
@@ -33,6 +34,7 @@ AboutWindow::AboutWindow()
     setWindowTitle(QStringLiteral("About Versifex 2.0"));
     setWindowIcon(QIcon(QStringLiteral(":/skins/versifex.ico")));
     setAttribute(Qt::WA_DeleteOnClose);
+    setPalette(lightPalette());
 
     face = new PictureFace(QSize(424, 319), HolderPictures, this);
     auto* layout = new QVBoxLayout(this);

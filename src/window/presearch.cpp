@@ -1,8 +1,9 @@
 // The input boxes' focus handling and the message written before a search starts.
 #include "window/versifex.h"
 
-#include "search/inputcheck.h"
 #include "controls/clickarea.h"
+#include "controls/skinlook.h"
+#include "search/inputcheck.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -54,10 +55,12 @@ void Versifex::leaveTextBox(QLineEdit* box, const QString& placeholder) {
         box->setText(placeholder);
 }
 
+// The boxes switch between two light palettes prepared once: building a new palette on every
+// focus change would keep growing Qt's caches, which are keyed by palette.
 void Versifex::setBoxColour(QWidget* box, QColor colour) {
-    QPalette colours = box->palette();
-    colours.setColor(QPalette::Base, colour);
-    box->setPalette(colours);
+    static const QPalette highlighted = lightPalette(Highlight);
+    static const QPalette white = lightPalette(Qt::white);
+    box->setPalette(colour == Highlight ? highlighted : white);
 }
 
 void Versifex::searchmssg(qint16 button) {

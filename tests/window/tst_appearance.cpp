@@ -1,10 +1,14 @@
 // How the window looks on any desktop: every text fits its control whatever the desktop font.
 #include "windowfixture.h"
 
+#include "about/aboutwindow.h"
 #include "search/pagestore.h"
 
+#include <QAbstractItemView>
 #include <QFontDatabase>
 #include <QStyleOptionFrame>
+
+#include <cmath>
 
 namespace {
 
@@ -62,6 +66,40 @@ QString cut(const Room& room, const QFontMetrics& metrics, const QString& text, 
     return {};
 }
 
+// The contrast ratio of two colours, from their relative luminances (sRGB).
+double contrast(QColor a, QColor b) {
+    const auto luminance = [](QColor c) {
+        const auto linear = [](float v) {
+            return v <= 0.04045f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The average colour of a picture within a rectangle.
+QColor averageColour(const QImage& picture, QRect rect) {
+    double r = 0;
+    double g = 0;
+    double b = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            r += c.redF();
+            g += c.greenF();
+            b += c.blueF();
+        }
+    const double n = rect.width() * rect.height();
+    return QColor::fromRgbF(float(r / n), float(g / n), float(b / n));
+}
+
+// A dark desktop theme: light text on dark colours.
+QPalette darkPalette() {
+    return QPalette(QColor(53, 53, 53));
+}
+
 QStringList pageIndicators() {
     QStringList texts;
     for (int pages = 2; pages <= 33; ++pages)
@@ -77,7 +115,12 @@ class AppearanceTest : public QObject {
 private slots:
     void everyTextFitsItsControl_data();
     void everyTextFitsItsControl();
-    void cleanup() { QApplication::setFont(QFont()); }
+    void readableOnADarkTheme();
+    void aboutWindowIsLightOnADarkTheme();
+    void cleanup() {
+        QApplication::setFont(QFont());
+        QApplication::setPalette(QPalette());
+    }
 };
 
 void AppearanceTest::everyTextFitsItsControl_data() {
@@ -132,6 +175,45 @@ void AppearanceTest::everyTextFitsItsControl() {
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// Under a dark desktop theme the boxes, focused or not, the results box, the language list,
+// and the page labels over the book keep dark text on their light backgrounds.
+void AppearanceTest::readableOnADarkTheme() {
+    QApplication::setPalette(darkPalette());
+    WindowFixture f;
+    QStringList faults;
+    const auto check = [&faults](const QString& what, QColor text, QColor behind) {
+        if (contrast(text, behind) < 4.5)
+            faults << what + QStringLiteral(": %1 on %2, contrast %3")
+                                 .arg(text.name(), behind.name())
+                                 .arg(contrast(text, behind), 0, 'f', 1);
+    };
+    const auto checkBox = [&check](QWidget* box, const QString& state) {
+        check(box->objectName() + state, box->palette().color(QPalette::Text),
+              box->palette().color(QPalette::Base));
+    };
+    QWidget* boxes[] = {f.inword(), f.number(), f.language(), f.outword()};
+    for (QWidget* box : boxes) {
+        checkBox(box, QStringLiteral(" at rest"));
+        f.focus(box);
+        checkBox(box, QStringLiteral(" focused"));
+    }
+    check(QStringLiteral("language list"), f.language()->view()->palette().color(QPalette::Text),
+          f.language()->view()->palette().color(QPalette::Base));
+    const QImage book = f.window()->holder(Versifex::Holder::respage).toImage();
+    for (QLabel* label : {f.page(), f.inpage()})
+        check(label->objectName(), label->palette().color(QPalette::WindowText),
+              averageColour(book, label->geometry()));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The About window draws its picture on a light window of its own, not the theme's dark one.
+void AppearanceTest::aboutWindowIsLightOnADarkTheme() {
+    QApplication::setPalette(darkPalette());
+    AboutWindow* about = AboutWindow::load();
+    QVERIFY(contrast(about->palette().color(QPalette::Window), Qt::white) < 1.5);
+    AboutWindow::unload();
 }
 
 QTEST_MAIN(AppearanceTest)
