@@ -1,6 +1,7 @@
 #include "about/aboutwindow.h"
 
 #include "controls/clickarea.h"
+#include "controls/programicon.h"
 #include "controls/skinlook.h"
 
 #include <QCloseEvent>
@@ -32,7 +33,7 @@ AboutWindow::AboutWindow()
                            Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Versifex 2.0"));
-    setWindowIcon(QIcon(QStringLiteral(":/skins/versifex.ico")));
+    setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setPalette(lightPalette());
 

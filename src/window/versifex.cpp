@@ -2,6 +2,7 @@
 
 #include "controls/clickarea.h"
 #include "controls/controlevents.h"
+#include "controls/programicon.h"
 #include "controls/skinlook.h"
 #include "window/helpdialog.h"
 
@@ -45,7 +46,7 @@ QLabel* pageLabel(QWidget* parent, const char* name, const QString& caption, QRe
 Versifex::Versifex(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Versifex"));
     setWindowTitle(QStringLiteral("Versifex 2.0"));
-    setWindowIcon(QIcon(QStringLiteral(":/skins/versifex.ico")));
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     helpdialog = new HelpDialog(this);

@@ -117,6 +117,7 @@ private slots:
     void everyTextFitsItsControl();
     void readableOnADarkTheme();
     void aboutWindowIsLightOnADarkTheme();
+    void windowIconGivesItsSizes();
     void cleanup() {
         QApplication::setFont(QFont());
         QApplication::setPalette(QPalette());
@@ -214,6 +215,20 @@ void AppearanceTest::aboutWindowIsLightOnADarkTheme() {
     AboutWindow* about = AboutWindow::load();
     QVERIFY(contrast(about->palette().color(QPalette::Window), Qt::white) < 1.5);
     AboutWindow::unload();
+}
+
+// The icon is read from its PNG sizes when a size is asked for; a size between two is
+// scaled down from the larger.
+void AppearanceTest::windowIconGivesItsSizes() {
+    WindowFixture f;
+    const QIcon icon = f.window()->windowIcon();
+    QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
+    QVERIFY(icon.availableSizes().contains(QSize(48, 48)));
+    for (int side : {16, 20, 48}) {
+        const QImage picture = icon.pixmap(side).toImage();
+        QCOMPARE(picture.size(), QSize(side, side));
+        QVERIFY(picture.pixelColor(side / 2, side / 2).alpha() > 0);
+    }
 }
 
 QTEST_MAIN(AppearanceTest)
