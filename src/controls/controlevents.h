@@ -4,6 +4,9 @@
 
 class QWidget;
 
+// The code Enter gives, as a typed character and as a released key (Return and Enter alike).
+constexpr qint16 EnterCode = 13;
+
 // Turns the toolkit's events on an input control into the control's own events: one
 // KeyPress per typed character (Enter gives 13), one KeyUp per key release that is not an
 // auto-repeat (Return and Enter give 13), GotFocus and LostFocus. The events reach the

@@ -1,4 +1,6 @@
-#include "helpdocument.h"
+#include "helpviewer/helpdocument.h"
+
+#include "helpviewer/outsideresources.h"
 
 #include <QCollator>
 #include <QFile>
@@ -13,13 +15,13 @@ namespace versifex::help {
 
 namespace {
 
-constexpr auto caseless = QRegularExpression::CaseInsensitiveOption;
+constexpr auto Caseless = QRegularExpression::CaseInsensitiveOption;
 
-// A document that reads no picture or style sheet: nothing is read from disk while a topic's
-// words are gathered.
+// A document that reads no picture or style sheet: nothing is read while a topic's words are
+// gathered.
 class InertDocument : public QTextDocument {
 protected:
-    QVariant loadResource(int, const QUrl&) override { return QVariant(QByteArray()); }
+    QVariant loadResource(int type, const QUrl&) override { return outsideResource(type); }
 };
 
 QString plainText(const QString& html) {
@@ -57,9 +59,9 @@ QString withoutActiveContent(QString html) {
     static const QRegularExpression elements(
         QStringLiteral(
             R"(<(script|iframe|object|applet|frameset|noframes|template)\b[\s\S]*?(?:</\1\s*>|$))"),
-        caseless);
+        Caseless);
     static const QRegularExpression voids(
-        QStringLiteral(R"(<(?:embed|link|base|meta|frame|param)\b[^>]*>)"), caseless);
+        QStringLiteral(R"(<(?:embed|link|base|meta|frame|param)\b[^>]*>)"), Caseless);
     html.remove(comments);
     html.remove(elements);
     html.remove(voids);
@@ -67,9 +69,9 @@ QString withoutActiveContent(QString html) {
 }
 
 QString bodyOf(const QString& html) {
-    static const QRegularExpression bodyStart(QStringLiteral(R"(<body\b[^>]*>)"), caseless);
-    static const QRegularExpression bodyEnd(QStringLiteral(R"(</body\s*>)"), caseless);
-    static const QRegularExpression headEnd(QStringLiteral(R"(</head\s*>)"), caseless);
+    static const QRegularExpression bodyStart(QStringLiteral(R"(<body\b[^>]*>)"), Caseless);
+    static const QRegularExpression bodyEnd(QStringLiteral(R"(</body\s*>)"), Caseless);
+    static const QRegularExpression headEnd(QStringLiteral(R"(</head\s*>)"), Caseless);
     qsizetype from = 0;
     if (const auto start = bodyStart.match(html); start.hasMatch()) {
         from = start.capturedEnd();
@@ -92,10 +94,10 @@ QStringList HelpDocument::wordsOf(const QString& text) {
 
 bool HelpDocument::fromHtml(const QString& source, HelpDocument* document) {
     static const QRegularExpression styles(
-        QStringLiteral(R"(<style\b[^>]*>([\s\S]*?)(?:</style\s*>|$))"), caseless);
-    static const QRegularExpression imports(QStringLiteral(R"(@import[^;]*;?)"), caseless);
+        QStringLiteral(R"(<style\b[^>]*>([\s\S]*?)(?:</style\s*>|$))"), Caseless);
+    static const QRegularExpression imports(QStringLiteral(R"(@import[^;]*;?)"), Caseless);
     static const QRegularExpression headings(QStringLiteral(R"(<h2\b([^>]*)>([\s\S]*?)</h2\s*>)"),
-                                             caseless);
+                                             Caseless);
 
     const QString html = withoutActiveContent(source);
     QString styleSheet;
@@ -113,7 +115,7 @@ bool HelpDocument::fromHtml(const QString& source, HelpDocument* document) {
         return false;
 
     HelpDocument result;
-    result.m_styleSheet = styleSheet;
+    result.styleSheet_ = styleSheet;
     for (qsizetype i = 0; i < starts.size(); ++i) {
         const auto& heading = starts.at(i);
         const qsizetype end =
@@ -135,7 +137,7 @@ bool HelpDocument::fromHtml(const QString& source, HelpDocument* document) {
         topic.words = wordsOf(topic.title + u'\n' + plainText(topic.html));
         std::sort(topic.words.begin(), topic.words.end());
         topic.words.erase(std::unique(topic.words.begin(), topic.words.end()), topic.words.end());
-        result.m_topics.append(topic);
+        result.topics_.append(topic);
     }
     *document = std::move(result);
     return true;
@@ -159,26 +161,26 @@ HelpDocument HelpDocument::builtIn() {
 int HelpDocument::topicForAnchor(const QString& id) const {
     if (id.isEmpty())
         return -1;
-    for (qsizetype i = 0; i < m_topics.size(); ++i) {
-        if (m_topics.at(i).id == id)
-            return int(i);
+    for (qsizetype i = 0; i < topics_.size(); ++i) {
+        if (topics_.at(i).id == id)
+            return static_cast<int>(i);
     }
     const QRegularExpression anchor(
         QStringLiteral(R"re(<[^>]*\s(?:id|name)\s*=\s*(?:"%1"|'%1'|%1[\s>/]))re")
             .arg(QRegularExpression::escape(id)),
-        caseless);
-    for (qsizetype i = 0; i < m_topics.size(); ++i) {
-        if (anchor.match(m_topics.at(i).html).hasMatch())
-            return int(i);
+        Caseless);
+    for (qsizetype i = 0; i < topics_.size(); ++i) {
+        if (anchor.match(topics_.at(i).html).hasMatch())
+            return static_cast<int>(i);
     }
     return -1;
 }
 
 QList<IndexEntry> HelpDocument::index() const {
     QList<IndexEntry> entries;
-    for (qsizetype i = 0; i < m_topics.size(); ++i) {
-        for (const QString& keyword : m_topics.at(i).keywords)
-            entries.append({keyword, int(i)});
+    for (qsizetype i = 0; i < topics_.size(); ++i) {
+        for (const QString& keyword : topics_.at(i).keywords)
+            entries.append({keyword, static_cast<int>(i)});
     }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -194,14 +196,14 @@ QList<int> HelpDocument::find(const QString& query) const {
     QList<int> found;
     if (wanted.isEmpty())
         return found;
-    for (qsizetype i = 0; i < m_topics.size(); ++i) {
-        const QStringList& words = m_topics.at(i).words;
+    for (qsizetype i = 0; i < topics_.size(); ++i) {
+        const QStringList& words = topics_.at(i).words;
         const bool all = std::all_of(wanted.cbegin(), wanted.cend(), [&](const QString& start) {
             const auto it = std::lower_bound(words.cbegin(), words.cend(), start);
             return it != words.cend() && it->startsWith(start);
         });
         if (all)
-            found.append(int(i));
+            found.append(static_cast<int>(i));
     }
     return found;
 }
@@ -237,18 +239,18 @@ LoadedHelp loadHelp(const QString& path) {
     if (!info.isFile())
         return builtInBecause(QStringLiteral("%1 is not a file.").arg(path));
     const QString tooLarge =
-        QStringLiteral("%1 is larger than %2 MB.").arg(path).arg(maxHelpFileSize / (1024 * 1024));
-    if (info.size() > maxHelpFileSize)
+        QStringLiteral("%1 is larger than %2 MB.").arg(path).arg(MaxHelpFileSize / (1024 * 1024));
+    if (info.size() > MaxHelpFileSize)
         return builtInBecause(tooLarge);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return builtInBecause(
             QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
-    const QByteArray data = file.read(maxHelpFileSize + 1);
+    const QByteArray data = file.read(MaxHelpFileSize + 1);
     if (file.error() != QFileDevice::NoError)
         return builtInBecause(
             QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
-    if (data.size() > maxHelpFileSize)
+    if (data.size() > MaxHelpFileSize)
         return builtInBecause(tooLarge);
     const QString notHelp =
         QStringLiteral("%1 is not a help file (an HTML document with <h2> topics).").arg(path);

@@ -32,9 +32,9 @@ public:
     // The help built into the viewer.
     static HelpDocument builtIn();
 
-    const QList<HelpTopic>& topics() const { return m_topics; }
+    const QList<HelpTopic>& topics() const { return topics_; }
     // The CSS of the document's <style> elements, applied to every topic.
-    const QString& styleSheet() const { return m_styleSheet; }
+    const QString& styleSheet() const { return styleSheet_; }
 
     // The topic whose id is `id`, else the topic holding an element with that id or an
     // <a name="...">; -1 when there is none.
@@ -51,12 +51,12 @@ public:
     static QStringList wordsOf(const QString& text);
 
 private:
-    QList<HelpTopic> m_topics;
-    QString m_styleSheet;
+    QList<HelpTopic> topics_;
+    QString styleSheet_;
 };
 
 // Help files larger than this are not read.
-inline constexpr qint64 maxHelpFileSize = 4 * 1024 * 1024;
+inline constexpr qint64 MaxHelpFileSize = 4 * 1024 * 1024;
 
 struct LoadedHelp {
     HelpDocument document;

@@ -1,6 +1,6 @@
-#include "commandline.h"
-#include "helpdocument.h"
-#include "helpwindow.h"
+#include "helpviewer/commandline.h"
+#include "helpviewer/helpdocument.h"
+#include "helpviewer/helpwindow.h"
 
 #include <QApplication>
 

@@ -5,6 +5,7 @@
 #include "controls/programicon.h"
 #include "controls/skinlook.h"
 #include "window/helpdialog.h"
+#include "window/layout.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -16,7 +17,6 @@
 
 namespace {
 
-const QSize ClientSize(348, 340);
 const QColor WindowColour(128, 128, 128);
 
 const QStringList HolderPictures = {
@@ -64,7 +64,7 @@ Versifex::~Versifex() {
 }
 
 void Versifex::buildControls() {
-    face = new PictureFace(ClientSize, HolderPictures, this);
+    face = new PictureFace(Layout::ClientSize, HolderPictures, this);
     face->setAutoFillBackground(true);
     QPalette colours = lightPalette();
     colours.setColor(QPalette::Window, WindowColour);
@@ -72,17 +72,17 @@ void Versifex::buildControls() {
     face->setFont(skinFont());
     setCentralWidget(face);
 
-    inword = place(new QLineEdit(QStringLiteral("abc"), face), "inword", {8, 64, 169, 19});
+    inword = place(new QLineEdit(QStringLiteral("abc"), face), "inword", Layout::inword);
     inword->setToolTip(QStringLiteral("Type word to find a rhyme"));
     inword->setAccessibleName(QStringLiteral("Word"));
     setBoxColour(inword, Qt::white);
 
-    number = place(new QLineEdit(QStringLiteral("#"), face), "number", {184, 64, 25, 19});
+    number = place(new QLineEdit(QStringLiteral("#"), face), "number", Layout::number);
     number->setMaxLength(1);
     number->setToolTip(QStringLiteral("Number of letters in the ending to be compared"));
     number->setAccessibleName(QStringLiteral("Ending"));
 
-    language = place(new QComboBox(face), "language", {216, 64, 73, 21});
+    language = place(new QComboBox(face), "language", Layout::language);
     language->setEditable(true);
     slimDropDownButton(language);
     // Without both, Qt completes "english" to "English" and appends typed texts as items.
@@ -94,7 +94,7 @@ void Versifex::buildControls() {
     language->setToolTip(QStringLiteral("Language used in search"));
     language->setAccessibleName(QStringLiteral("Language"));
 
-    outword = place(new QPlainTextEdit(face), "outword", {8, 88, 329, 241});
+    outword = place(new QPlainTextEdit(face), "outword", Layout::outword);
     outword->setPlainText(QStringLiteral("Results\r\n"));
     outword->setReadOnly(true);
     outword->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -108,16 +108,16 @@ void Versifex::buildControls() {
     outword->setAccessibleName(QStringLiteral("Results"));
 
     Search = place(new ClickArea(QStringLiteral("Search"), QStringLiteral("Find"), face), "Search",
-                   {288, 56, 49, 33});
+                   Layout::Search);
     Search->setToolTip(QStringLiteral("Find"));
     R = place(new ClickArea(QStringLiteral("R"), QStringLiteral("Next page"), face), "R",
-              {256, 40, 17, 17});
+              Layout::R);
     R->setEnabled(false);
     L = place(new ClickArea(QStringLiteral("L"), QStringLiteral("Previous page"), face), "L",
-              {224, 40, 25, 17});
+              Layout::L);
     L->setEnabled(false);
-    inpage = pageLabel(face, "inpage", QStringLiteral("5 of 10"), {216, 32, 65, 17});
-    page = pageLabel(face, "page", QStringLiteral("Page"), {224, 16, 49, 17});
+    inpage = pageLabel(face, "inpage", QStringLiteral("5 of 10"), Layout::inpage);
+    page = pageLabel(face, "page", QStringLiteral("Page"), Layout::page);
 
     setTabOrder(inword, number);
     setTabOrder(number, language);

@@ -1,6 +1,7 @@
 // The committed pictures of both windows and the icon: each decodes at the size the window
-// expects, the icon holds every size in both depths, and a pressed picture changes nothing
-// but its button.
+// expects (the "@2x" pictures at exactly twice that size, showing the same picture), the icon
+// holds every size in both depths, the theme icons are 32-bit at their sizes, and a pressed
+// picture changes nothing but its button.
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -8,22 +9,38 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 QString sourcePath(const QString& relative) {
     return QStringLiteral(VERSIFEX_SOURCE_DIR "/") + relative;
 }
 
+// "src/window/skins/fondo1" at scale 2 is "src/window/skins/fondo1@2x.jpg".
+QString picturePath(const QString& base, int scale) {
+    if (scale == 1) {
+        return base + u".jpg";
+    }
+    return base + u'@' + QString::number(scale) + u"x.jpg";
+}
+
+const QString Skins = QStringLiteral("src/window/skins/");
+const QString About = QStringLiteral("src/about/");
+constexpr QSize SkinSize(349, 340);
+constexpr QSize AboutSize(426, 320);
+
 // The button rectangle grown by a few pixels of shading, then outwards to whole 16 x 16
 // blocks: JPEG codes those blocks (with 4:2:0 colour) one by one, so pixels outside them
-// are coded exactly as in the normal picture.
-QRect blockReach(const QRect& button) {
+// are coded exactly as in the normal picture. A picture drawn at twice the size may change
+// twice that reach.
+QRect blockReach(const QRect& button, int scale) {
     const QRect g = button.adjusted(-4, -4, 4, 4);
     const int left = qMax(0, g.left() / 16 * 16);
     const int top = qMax(0, g.top() / 16 * 16);
     const int right = (g.right() / 16 + 1) * 16;
     const int bottom = (g.bottom() / 16 + 1) * 16;
-    return QRect(left, top, right - left, bottom - top);
+    return QRect(left * scale, top * scale, (right - left) * scale, (bottom - top) * scale);
 }
 
 int channelDifference(QRgb a, QRgb b) {
@@ -47,21 +64,33 @@ class TestArtwork : public QObject {
 private slots:
     void pictureDecodesAtItsSize_data();
     void pictureDecodesAtItsSize();
+    void doublePictureShowsTheSamePicture_data();
+    void doublePictureShowsTheSamePicture();
     void iconHoldsEverySizeInBothDepths();
+    void themeIconIs32BitAtItsSize_data();
+    void themeIconIs32BitAtItsSize();
     void pressedPictureDiffersOnlyAtItsButton_data();
     void pressedPictureDiffersOnlyAtItsButton();
 };
 
+// Every picture of both windows, without its ending, and its size on an ordinary screen.
+void addPictureRows(const std::function<void(const QString& base, QSize size)>& addRow) {
+    for (const char* name : {"fondo1", "fondo2", "respage", "respageS", "respageL", "respageR"}) {
+        addRow(Skins + QLatin1StringView(name), SkinSize);
+    }
+    addRow(About + u"about1", AboutSize);
+    addRow(About + u"about2", AboutSize);
+}
+
 void TestArtwork::pictureDecodesAtItsSize_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
-    const QSize skin(349, 340);
-    for (const char* name : {"fondo1", "fondo2", "respage", "respageS", "respageL", "respageR"}) {
-        QTest::newRow(name) << QStringLiteral("src/window/skins/%1.jpg").arg(QLatin1String(name))
-                            << skin;
-    }
-    QTest::newRow("about1") << QStringLiteral("src/about/about1.jpg") << QSize(426, 320);
-    QTest::newRow("about2") << QStringLiteral("src/about/about2.jpg") << QSize(426, 320);
+    addPictureRows([](const QString& base, QSize size) {
+        for (int scale : {1, 2}) {
+            const QString file = picturePath(base, scale);
+            QTest::newRow(qPrintable(file)) << file << size * scale;
+        }
+    });
 }
 
 void TestArtwork::pictureDecodesAtItsSize() {
@@ -83,6 +112,36 @@ void TestArtwork::pictureDecodesAtItsSize() {
     }
     QVERIFY2(colours.size() > 2000,
              qPrintable(QStringLiteral("only %1 colours").arg(colours.size())));
+}
+
+void TestArtwork::doublePictureShowsTheSamePicture_data() {
+    QTest::addColumn<QString>("base");
+    addPictureRows([](const QString& base, QSize) { QTest::newRow(qPrintable(base)) << base; });
+}
+
+// The double-size picture, brought down to the ordinary size, matches the ordinary one: the
+// same drawing at the same places, not a shifted, cropped or different one.
+void TestArtwork::doublePictureShowsTheSamePicture() {
+    QFETCH(QString, base);
+    const QImage single =
+        QImage(sourcePath(picturePath(base, 1))).convertToFormat(QImage::Format_RGB32);
+    const QImage twice(sourcePath(picturePath(base, 2)));
+    QVERIFY(!single.isNull());
+    QVERIFY(!twice.isNull());
+    const QImage reduced =
+        twice.scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
+    // Finer lines and edges differ a little after the reduction; a shift by one pixel or
+    // another picture changes the ruled lines, edges and lettering everywhere.
+    int differing = 0;
+    for (int y = 0; y < single.height(); ++y) {
+        for (int x = 0; x < single.width(); ++x) {
+            differing += channelDifference(single.pixel(x, y), reduced.pixel(x, y)) > 40;
+        }
+    }
+    const double share = static_cast<double>(differing) / (single.width() * single.height());
+    QVERIFY2(share < 0.005,
+             qPrintable(QStringLiteral("%1 % of the pixels differ").arg(100 * share)));
 }
 
 void TestArtwork::iconHoldsEverySizeInBothDepths() {
@@ -175,34 +234,73 @@ void TestArtwork::iconHoldsEverySizeInBothDepths() {
     QCOMPARE(sizes, (QSet<int>{16, 24, 32, 48}));
 }
 
+void TestArtwork::themeIconIs32BitAtItsSize_data() {
+    QTest::addColumn<int>("size");
+    for (int size : {16, 24, 32, 48, 64, 96, 128, 256}) {
+        QTest::newRow(qPrintable(QString::number(size))) << size;
+    }
+}
+
+void TestArtwork::themeIconIs32BitAtItsSize() {
+    QFETCH(int, size);
+    QImageReader reader(sourcePath(Skins + u"icons/versifex-" + QString::number(size) + u".png"));
+    QCOMPARE(reader.format(), QByteArray("png"));
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(image.size(), QSize(size, size));
+    QCOMPARE(image.format(), QImage::Format_ARGB32); // colour and alpha, not a palette
+    bool anyTransparent = false;
+    bool anyOpaque = false;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            anyTransparent = anyTransparent || qAlpha(image.pixel(x, y)) == 0;
+            anyOpaque = anyOpaque || qAlpha(image.pixel(x, y)) == 255;
+        }
+    }
+    QVERIFY(anyTransparent && anyOpaque);
+}
+
 void TestArtwork::pressedPictureDiffersOnlyAtItsButton_data() {
     QTest::addColumn<QString>("pressed");
     QTest::addColumn<QString>("normal");
     QTest::addColumn<QRect>("button");
+    QTest::addColumn<int>("scale");
     const QRect search(288, 56, 49, 33);
     const QRect left(224, 40, 25, 17);
     const QRect right(256, 40, 17, 17);
     const QRect ok(16, 40, 105, 49);
-    const QString skins = QStringLiteral("src/window/skins/");
-    QTest::newRow("fondo2: search") << skins + "fondo2.jpg" << skins + "fondo1.jpg" << search;
-    QTest::newRow("respageS: search") << skins + "respageS.jpg" << skins + "respage.jpg" << search;
-    QTest::newRow("respageL: left") << skins + "respageL.jpg" << skins + "respage.jpg" << left;
-    QTest::newRow("respageR: right") << skins + "respageR.jpg" << skins + "respage.jpg" << right;
-    QTest::newRow("about2: OK") << QStringLiteral("src/about/about2.jpg")
-                                << QStringLiteral("src/about/about1.jpg") << ok;
+    const struct {
+        QString pressed;
+        QString normal;
+        QRect button;
+    } pairs[] = {
+        {Skins + u"fondo2", Skins + u"fondo1", search},
+        {Skins + u"respageS", Skins + u"respage", search},
+        {Skins + u"respageL", Skins + u"respage", left},
+        {Skins + u"respageR", Skins + u"respage", right},
+        {About + u"about2", About + u"about1", ok},
+    };
+    for (const auto& pair : pairs) {
+        for (int scale : {1, 2}) {
+            const QString pressed = picturePath(pair.pressed, scale);
+            QTest::newRow(qPrintable(pressed))
+                << pressed << picturePath(pair.normal, scale) << pair.button << scale;
+        }
+    }
 }
 
 void TestArtwork::pressedPictureDiffersOnlyAtItsButton() {
     QFETCH(QString, pressed);
     QFETCH(QString, normal);
     QFETCH(QRect, button);
+    QFETCH(int, scale);
     const QImage down(sourcePath(pressed));
     const QImage up(sourcePath(normal));
     QVERIFY(!down.isNull());
     QVERIFY(!up.isNull());
     QCOMPARE(down.size(), up.size());
 
-    const QRect reach = blockReach(button);
+    const QRect reach = blockReach(button, scale);
     const int tolerance = 24; // JPEG noise where the pictures are the same
     int changedInside = 0;
     for (int y = 0; y < up.height(); ++y) {
@@ -222,7 +320,7 @@ void TestArtwork::pressedPictureDiffersOnlyAtItsButton() {
         }
     }
     // The button really is drawn pressed: a visible change, not a stray pixel or two.
-    QVERIFY2(changedInside >= 40,
+    QVERIFY2(changedInside >= 40 * scale * scale,
              qPrintable(QStringLiteral("only %1 pixels differ").arg(changedInside)));
 }
 

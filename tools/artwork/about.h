@@ -18,6 +18,7 @@ struct AboutPictures {
     QImage about2; // ... OK button held down
 };
 
-AboutPictures drawAbout(const Fonts& fonts);
+// Both pictures at `scale` device pixels to each pixel of the window (1 or 2).
+AboutPictures drawAbout(const Fonts& fonts, int scale);
 
 } // namespace art

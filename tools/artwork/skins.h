@@ -29,6 +29,8 @@ struct Skins {
     QImage respageR; // ... right arrow held down
 };
 
-Skins drawSkins(const Fonts& fonts);
+// The six skins at `scale` device pixels to each pixel of the window (1, or 2 for screens
+// of twice the density).
+Skins drawSkins(const Fonts& fonts, int scale);
 
 } // namespace art
