@@ -4,6 +4,7 @@
 
 #include "about/aboutwindow.h"
 #include "controls/clickarea.h"
+#include "window/layout.h"
 
 namespace {
 
@@ -26,15 +27,15 @@ private slots:
 
 void HighDpiTest::mainWindowShowsTheDoubleSizedSkins() {
     WindowFixture f;
-    QCOMPARE(f.window()->centralWidget()->size(), QSize(348, 340));
-    QVERIFY(doubleSized(*f.window()->background(), {349, 340}));
+    QCOMPARE(f.window()->centralWidget()->size(), Layout::ClientSize);
+    QVERIFY(doubleSized(*f.window()->background(), Layout::SkinSize));
     for (auto h :
          {Versifex::Holder::fondo1, Versifex::Holder::fondo2, Versifex::Holder::respage,
           Versifex::Holder::respageS, Versifex::Holder::respageL, Versifex::Holder::respageR})
-        QVERIFY(doubleSized(f.window()->holder(h), {349, 340}));
+        QVERIFY(doubleSized(f.window()->holder(h), Layout::SkinSize));
     // What the window draws is the picture itself, pixel for pixel.
     const QImage drawn = f.window()->centralWidget()->grab().toImage();
-    QCOMPARE(drawn.size(), QSize(696, 680));
+    QCOMPARE(drawn.size(), Layout::ClientSize * 2);
     const QImage picture = f.window()->background()->toImage();
     QCOMPARE(drawn.pixelColor(301, 17), picture.pixelColor(301, 17));
 }
@@ -53,7 +54,7 @@ void HighDpiTest::aboutWindowShowsTheDoubleSizedPictures() {
 void HighDpiTest::clickAreasAndTwipsStayLogical() {
     WindowFixture f;
     auto* search = f.child<ClickArea>("Search");
-    QCOMPARE(search->geometry(), QRect(288, 56, 49, 33));
+    QCOMPARE(search->geometry(), Layout::Search);
     QPointF twips;
     QObject::connect(search, &ClickArea::MouseUp,
                      [&twips](qint16, Qt::KeyboardModifiers, float x, float y) {
