@@ -21,6 +21,7 @@ test: build
 
 bench: build
 	$(BUILD)/bench/scan-benchmark --benchmark_min_time=1
+	$(BUILD)/bench/window-benchmark --benchmark_min_time=1
 
 # Draws the pictures and the icon again into src/window/skins and src/about.
 artwork:

@@ -11,14 +11,19 @@ namespace {
 constexpr int LargestWindowIcon = 64;
 const QString IconFolder = QStringLiteral(":/skins/icons");
 const QString IconPrefix = QStringLiteral("versifex-");
+const QString IconSuffix = QStringLiteral(".png");
 
 class ProgramIconEngine : public QIconEngine {
 public:
     // The sizes there are, each with its file; pictures are decoded only when asked for.
     ProgramIconEngine() {
         const QDir folder(IconFolder);
-        for (const QString& name : folder.entryList({IconPrefix + QStringLiteral("*.png")})) {
-            const int side = QStringView(name).sliced(IconPrefix.size()).chopped(4).toInt();
+        // Filtered by hand: a name filter would load the regular-expression library.
+        for (const QString& name : folder.entryList(QDir::Files)) {
+            if (!name.startsWith(IconPrefix) || !name.endsWith(IconSuffix))
+                continue;
+            const int side =
+                QStringView(name).sliced(IconPrefix.size()).chopped(IconSuffix.size()).toInt();
             if (side > 0 && side <= LargestWindowIcon)
                 sizes_[side] = {folder.filePath(name), QPixmap()};
         }
