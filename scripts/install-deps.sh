@@ -11,8 +11,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 packages=(
     # build
     cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    # bundled word lists and their conversion to Windows-1252 (iconv is in libc-bin)
-    wamerican wspanish witalian wngerman libc-bin
+    # the sources of the bundled word lists (the build sorts and converts them with a Qt tool)
+    wamerican wspanish witalian wngerman
 )
 test_packages=(
     # benchmarks and the fuzzer
@@ -21,6 +21,8 @@ test_packages=(
     xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3 python3-pyatspi
     # desktop entry, AppStream and package checks
     desktop-file-utils appstream appstream-compose dpkg-dev file lintian
+    # the desktop fonts the window's texts are checked against
+    fonts-dejavu-core fonts-cantarell fonts-noto-core
 )
 
 for option in "$@"; do

@@ -2,7 +2,8 @@
 
 #include "controls/clickarea.h"
 #include "controls/controlevents.h"
-#include "controls/pictureface.h"
+#include "controls/programicon.h"
+#include "controls/skinlook.h"
 #include "window/helpdialog.h"
 #include "window/layout.h"
 
@@ -45,7 +46,7 @@ QLabel* pageLabel(QWidget* parent, const char* name, const QString& caption, QRe
 Versifex::Versifex(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Versifex"));
     setWindowTitle(QStringLiteral("Versifex 2.0"));
-    setWindowIcon(QIcon(QStringLiteral(":/skins/versifex.ico")));
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     helpdialog = new HelpDialog(this);
@@ -65,9 +66,10 @@ Versifex::~Versifex() {
 void Versifex::buildControls() {
     face = new PictureFace(Layout::ClientSize, HolderPictures, this);
     face->setAutoFillBackground(true);
-    QPalette colours = face->palette();
+    QPalette colours = lightPalette();
     colours.setColor(QPalette::Window, WindowColour);
     face->setPalette(colours);
+    face->setFont(skinFont());
     setCentralWidget(face);
 
     inword = place(new QLineEdit(QStringLiteral("abc"), face), "inword", Layout::inword);
@@ -82,6 +84,7 @@ void Versifex::buildControls() {
 
     language = place(new QComboBox(face), "language", Layout::language);
     language->setEditable(true);
+    slimDropDownButton(language);
     // Without both, Qt completes "english" to "English" and appends typed texts as items.
     language->setInsertPolicy(QComboBox::NoInsert);
     language->setCompleter(nullptr);
