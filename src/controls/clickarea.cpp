@@ -8,7 +8,7 @@ namespace {
 qint16 buttonCode(Qt::MouseButton button) {
     switch (button) {
     case Qt::LeftButton:
-        return 1;
+        return LeftButtonCode;
     case Qt::RightButton:
         return 2;
     case Qt::MiddleButton:
@@ -51,16 +51,17 @@ ClickArea::ClickArea(const QString& name, const QString& accessibleName, QWidget
 
 void ClickArea::press() {
     const QPointF middle = QRectF(rect()).center() * TwipsPerPixel;
-    const auto x = float(middle.x());
-    const auto y = float(middle.y());
-    emit MouseDown(1, Qt::NoModifier, x, y);
-    emit MouseUp(1, Qt::NoModifier, x, y);
+    const auto x = static_cast<float>(middle.x());
+    const auto y = static_cast<float>(middle.y());
+    emit MouseDown(LeftButtonCode, Qt::NoModifier, x, y);
+    emit MouseUp(LeftButtonCode, Qt::NoModifier, x, y);
     emit Click();
 }
 
 void ClickArea::mousePressEvent(QMouseEvent* event) {
     const QPointF at = event->position() * TwipsPerPixel;
-    emit MouseDown(buttonCode(event->button()), event->modifiers(), float(at.x()), float(at.y()));
+    emit MouseDown(buttonCode(event->button()), event->modifiers(), static_cast<float>(at.x()),
+                   static_cast<float>(at.y()));
 }
 
 // A second press of a double click is a press like the first.
@@ -70,7 +71,8 @@ void ClickArea::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void ClickArea::mouseReleaseEvent(QMouseEvent* event) {
     const QPointF at = event->position() * TwipsPerPixel;
-    emit MouseUp(buttonCode(event->button()), event->modifiers(), float(at.x()), float(at.y()));
+    emit MouseUp(buttonCode(event->button()), event->modifiers(), static_cast<float>(at.x()),
+                 static_cast<float>(at.y()));
     const QPointF p = event->position();
     const bool inside = p.x() >= 0 && p.y() >= 0 && p.x() < width() && p.y() < height();
     if (event->button() == Qt::LeftButton && inside)

@@ -29,3 +29,5 @@ protected:
 
 // Fifteen twips to a pixel.
 constexpr int TwipsPerPixel = 15;
+// The button code of the left button in MouseDown and MouseUp.
+constexpr qint16 LeftButtonCode = 1;

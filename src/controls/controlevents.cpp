@@ -8,8 +8,8 @@ namespace {
 
 qint16 keyCode(const QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        return 13;
-    return qint16(event->key() & 0x7FFF);
+        return EnterCode;
+    return static_cast<qint16>(event->key() & 0x7FFF);
 }
 
 } // namespace
@@ -20,10 +20,13 @@ ControlEvents::ControlEvents(QWidget* control) : QObject(control) {
 
 bool ControlEvents::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
-    case QEvent::KeyPress:
-        for (const QChar c : static_cast<QKeyEvent*>(event)->text())
-            emit KeyPress(qint16(c.unicode()));
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        emit KeyDown(keyCode(key), key->modifiers());
+        for (const QChar c : key->text())
+            emit KeyPress(static_cast<qint16>(c.unicode()));
         break;
+    }
     case QEvent::KeyRelease: {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!key->isAutoRepeat())

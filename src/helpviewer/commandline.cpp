@@ -1,4 +1,4 @@
-#include "commandline.h"
+#include "helpviewer/commandline.h"
 
 #include <QDir>
 

@@ -6,7 +6,7 @@
 namespace versifex::help {
 
 // The command that opens the Help Topics view (Contents, Index and Find beside the topic).
-inline constexpr int helpFinderCommand = 11;
+inline constexpr int HelpFinderCommand = 11;
 
 // What `versifex-help [HELPFILE [COMMAND]]` asked for.
 struct CommandLine {

@@ -1,6 +1,6 @@
-#include "commandline.h"
-#include "helpdocument.h"
-#include "helpwindow.h"
+#include "helpviewer/commandline.h"
+#include "helpviewer/helpdocument.h"
+#include "helpviewer/helpwindow.h"
 
 #include <QApplication>
 
@@ -38,10 +38,9 @@ int main(int argc, char* argv[]) {
 
     const LoadedHelp help = loadHelp(commandLine.helpFile);
     if (!help.problem.isEmpty())
-        std::fprintf(stderr, "versifex-help: %s Showing the built-in help.\n",
-                     qPrintable(help.problem));
+        std::fprintf(stderr, "versifex-help: %s\n", qPrintable(help.message()));
 
-    HelpWindow window(help.document, commandLine.command);
+    HelpWindow window(help, commandLine.command);
     window.show();
     return QApplication::exec();
 }

@@ -1,8 +1,11 @@
 #include "search/languages.h"
 
-bool isLanguageName(const QString& text) {
-    for (const Language& language : Languages)
-        if (text == QStringView(language.name))
-            return true;
-    return false;
+#include <algorithm>
+
+const Language* findLanguage(const QString& text) {
+    const auto named = [&text](const Language& language) {
+        return text == QStringView(language.name);
+    };
+    const auto* found = std::find_if(Languages.begin(), Languages.end(), named);
+    return found == Languages.end() ? nullptr : found;
 }

@@ -9,8 +9,7 @@ struct Language {
     const char* wordList;
 };
 
-// The four languages, in the order they are tested. Names compare exactly: case-sensitive,
-// without trimming.
+// The four languages. Names compare exactly: case-sensitive, without trimming.
 inline constexpr std::array<Language, 4> Languages{{
     {u"English", "diceng.lexik"},
     {u"Español", "dicesp.lexik"},
@@ -18,5 +17,5 @@ inline constexpr std::array<Language, 4> Languages{{
     {u"Deutsch", "dicdeu.lexik"},
 }};
 
-// True when text is exactly one of the four names.
-bool isLanguageName(const QString& text);
+// The language that text names exactly, or nullptr when it names none.
+const Language* findLanguage(const QString& text);

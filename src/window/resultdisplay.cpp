@@ -1,9 +1,9 @@
 // The scan of the chosen word list and the display of its pages and count.
 #include "window/versifex.h"
 
+#include "controls/clickarea.h"
 #include "search/inputcheck.h"
 #include "search/rhymescan.h"
-#include "controls/clickarea.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,8 +2,10 @@
 
 #include "controls/clickarea.h"
 #include "controls/controlevents.h"
+#include "controls/programicon.h"
+#include "controls/skinlook.h"
 #include "window/helpdialog.h"
-#include "controls/pictureface.h"
+#include "window/layout.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -15,12 +17,12 @@
 
 namespace {
 
-const QSize ClientSize(348, 340);
 const QColor WindowColour(128, 128, 128);
 
-const char* const HolderPictures[] = {
-    ":/skins/fondo1.jpg",   ":/skins/fondo2.jpg",   ":/skins/respage.jpg",
-    ":/skins/respageS.jpg", ":/skins/respageL.jpg", ":/skins/respageR.jpg",
+const QStringList HolderPictures = {
+    QStringLiteral(":/skins/fondo1.jpg"),   QStringLiteral(":/skins/fondo2.jpg"),
+    QStringLiteral(":/skins/respage.jpg"),  QStringLiteral(":/skins/respageS.jpg"),
+    QStringLiteral(":/skins/respageL.jpg"), QStringLiteral(":/skins/respageR.jpg"),
 };
 
 template <typename Control> Control* place(Control* control, const char* name, QRect geometry) {
@@ -44,12 +46,9 @@ QLabel* pageLabel(QWidget* parent, const char* name, const QString& caption, QRe
 Versifex::Versifex(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Versifex"));
     setWindowTitle(QStringLiteral("Versifex 2.0"));
-    setWindowIcon(QIcon(QStringLiteral(":/skins/versifex.ico")));
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    startPicture = builtInPicture(QString::fromLatin1(HolderPictures[0]));
-    for (size_t i = 0; i < holders.size(); ++i)
-        holders[i] = builtInPicture(QString::fromLatin1(HolderPictures[i]));
     helpdialog = new HelpDialog(this);
     buildControls();
     buildMenus();
@@ -65,26 +64,27 @@ Versifex::~Versifex() {
 }
 
 void Versifex::buildControls() {
-    face = new PictureFace(ClientSize, this);
+    face = new PictureFace(Layout::ClientSize, HolderPictures, this);
     face->setAutoFillBackground(true);
-    QPalette colours = face->palette();
+    QPalette colours = lightPalette();
     colours.setColor(QPalette::Window, WindowColour);
     face->setPalette(colours);
-    face->setPicture(&startPicture);
+    face->setFont(skinFont());
     setCentralWidget(face);
 
-    inword = place(new QLineEdit(QStringLiteral("abc"), face), "inword", {8, 64, 169, 19});
+    inword = place(new QLineEdit(QStringLiteral("abc"), face), "inword", Layout::inword);
     inword->setToolTip(QStringLiteral("Type word to find a rhyme"));
     inword->setAccessibleName(QStringLiteral("Word"));
     setBoxColour(inword, Qt::white);
 
-    number = place(new QLineEdit(QStringLiteral("#"), face), "number", {184, 64, 25, 19});
+    number = place(new QLineEdit(QStringLiteral("#"), face), "number", Layout::number);
     number->setMaxLength(1);
     number->setToolTip(QStringLiteral("Number of letters in the ending to be compared"));
     number->setAccessibleName(QStringLiteral("Ending"));
 
-    language = place(new QComboBox(face), "language", {216, 64, 73, 21});
+    language = place(new QComboBox(face), "language", Layout::language);
     language->setEditable(true);
+    slimDropDownButton(language);
     // Without both, Qt completes "english" to "English" and appends typed texts as items.
     language->setInsertPolicy(QComboBox::NoInsert);
     language->setCompleter(nullptr);
@@ -93,8 +93,9 @@ void Versifex::buildControls() {
     language->setEditText(QStringLiteral("language"));
     language->setToolTip(QStringLiteral("Language used in search"));
     language->setAccessibleName(QStringLiteral("Language"));
+    language->lineEdit()->setAccessibleName(QStringLiteral("Language"));
 
-    outword = place(new QPlainTextEdit(face), "outword", {8, 88, 329, 241});
+    outword = place(new QPlainTextEdit(face), "outword", Layout::outword);
     outword->setPlainText(QStringLiteral("Results\r\n"));
     outword->setReadOnly(true);
     outword->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -108,16 +109,16 @@ void Versifex::buildControls() {
     outword->setAccessibleName(QStringLiteral("Results"));
 
     Search = place(new ClickArea(QStringLiteral("Search"), QStringLiteral("Find"), face), "Search",
-                   {288, 56, 49, 33});
+                   Layout::Search);
     Search->setToolTip(QStringLiteral("Find"));
     R = place(new ClickArea(QStringLiteral("R"), QStringLiteral("Next page"), face), "R",
-              {256, 40, 17, 17});
+              Layout::R);
     R->setEnabled(false);
     L = place(new ClickArea(QStringLiteral("L"), QStringLiteral("Previous page"), face), "L",
-              {224, 40, 25, 17});
+              Layout::L);
     L->setEnabled(false);
-    inpage = pageLabel(face, "inpage", QStringLiteral("5 of 10"), {216, 32, 65, 17});
-    page = pageLabel(face, "page", QStringLiteral("Page"), {224, 16, 49, 17});
+    inpage = pageLabel(face, "inpage", QStringLiteral("5 of 10"), Layout::inpage);
+    page = pageLabel(face, "page", QStringLiteral("Page"), Layout::page);
 
     setTabOrder(inword, number);
     setTabOrder(number, language);
@@ -147,12 +148,13 @@ namespace {
 
 using Handler = void (Versifex::*)();
 using KeyPressHandler = void (Versifex::*)(qint16);
-using KeyUpHandler = void (Versifex::*)(qint16, Qt::KeyboardModifiers);
+using KeyHandler = void (Versifex::*)(qint16, Qt::KeyboardModifiers);
 using MouseHandler = void (Versifex::*)(qint16, Qt::KeyboardModifiers, float, float);
 
 void connectBox(Versifex* window, QWidget* box, Handler gotFocus, Handler lostFocus,
-                KeyPressHandler keyPress, KeyUpHandler keyUp) {
+                KeyPressHandler keyPress, KeyHandler keyUp, KeyHandler keyDown) {
     auto* events = new ControlEvents(box);
+    QObject::connect(events, &ControlEvents::KeyDown, window, keyDown);
     QObject::connect(events, &ControlEvents::GotFocus, window, gotFocus);
     QObject::connect(events, &ControlEvents::LostFocus, window, lostFocus);
     QObject::connect(events, &ControlEvents::KeyPress, window, keyPress);
@@ -170,29 +172,14 @@ void connectArea(Versifex* window, ClickArea* area, MouseHandler mouseDown, Mous
 
 void Versifex::connectHandlers() {
     connectBox(this, inword, &Versifex::inword_GotFocus, &Versifex::inword_LostFocus,
-               &Versifex::inword_KeyPress, &Versifex::inword_KeyUp);
+               &Versifex::inword_KeyPress, &Versifex::inword_KeyUp, &Versifex::boxKeyDown);
     connectBox(this, number, &Versifex::number_GotFocus, &Versifex::number_LostFocus,
-               &Versifex::number_KeyPress, &Versifex::number_KeyUp);
+               &Versifex::number_KeyPress, &Versifex::number_KeyUp, &Versifex::boxKeyDown);
     connectBox(this, language, &Versifex::language_GotFocus, &Versifex::language_LostFocus,
-               &Versifex::language_KeyPress, &Versifex::language_KeyUp);
+               &Versifex::language_KeyPress, &Versifex::language_KeyUp, &Versifex::boxKeyDown);
     connectArea(this, Search, &Versifex::Search_MouseDown, &Versifex::Search_MouseUp,
                 &Versifex::Search_Click);
     connectArea(this, L, &Versifex::L_MouseDown, &Versifex::L_MouseUp, &Versifex::L_Click);
     connectArea(this, R, &Versifex::R_MouseDown, &Versifex::R_MouseUp, &Versifex::R_Click);
-}
-
-const QPixmap* Versifex::background() const {
-    return face->picture();
-}
-
-const QPixmap& Versifex::holder(Holder h) const {
-    return holders[size_t(h)];
-}
-
-void Versifex::setBackground(Holder h) {
-    face->setPicture(&holder(h));
-}
-
-bool Versifex::backgroundIs(Holder h) const {
-    return background() == &holder(h);
+    connectPageKeys();
 }

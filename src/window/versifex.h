@@ -1,14 +1,14 @@
 #pragma once
 
+#include "controls/pictureface.h"
 #include "search/pagestore.h"
 #include "search/wordlistreader.h"
 
 #include <QMainWindow>
-#include <QPixmap>
+#include <optional>
 
 class ClickArea;
 class HelpDialog;
-class PictureFace;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -20,58 +20,78 @@ class QPlainTextEdit;
 class Versifex : public QMainWindow {
     Q_OBJECT
 public:
-    // The picture holders, decoded once when the window is built.
+    // The picture holders, in the order of the face's pictures.
     enum class Holder { fondo1, fondo2, respage, respageS, respageL, respageR };
 
     explicit Versifex(QWidget* parent = nullptr);
     ~Versifex() override;
 
     // The picture the window shows, and a holder's own picture object.
-    const QPixmap* background() const;
-    const QPixmap& holder(Holder h) const;
+    const QPixmap* background() const { return face->picture(); }
+    const QPixmap& holder(Holder h) const { return face->holder(static_cast<int>(h)); }
     HelpDialog* helpDialog() const { return helpdialog; }
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();
     void buildMenus();
     void connectHandlers();
-    void setBackground(Holder h);
-    bool backgroundIs(Holder h) const;
+    void setBackground(Holder h) { face->showHolder(static_cast<int>(h)); }
+    bool backgroundIs(Holder h) const { return face->shows(static_cast<int>(h)); }
 
-    // Search request
-    void inword_KeyUp(qint16 keycode, Qt::KeyboardModifiers shift);
-    void number_KeyUp(qint16 keycode, Qt::KeyboardModifiers shift);
-    void language_KeyUp(qint16 keycode, Qt::KeyboardModifiers shift);
-    void Search_Click();
-    void analyseword();
-    void choosedic(const QString& ending);
-    bool opendic(const QString& fileName);
-    void reportInputError(const QString& message, QWidget* box);
-
-    // Scan and display
-    void compare(const QString& ending, WordListReader& dic);
-    void showMessageBox(const QString& title, const QString& text);
-    void reswpage(const PageStore& p);
-    void resnum(qint16 res);
-    void showPageText(const PageStore& p);
-
-    // Input boxes and pre-search messages
+    // Input boxes: highlight and select on entry, white and placeholder on leaving.
     void inword_GotFocus();
     void number_GotFocus();
     void language_GotFocus();
     void inword_LostFocus();
     void number_LostFocus();
     void language_LostFocus();
-    void inword_KeyPress(qint16 keyascii);
-    void number_KeyPress(qint16 keyascii);
-    void language_KeyPress(qint16 keyascii);
-    void searchmssg(qint16 button);
-    void searchmssg2(qint16 keyascii);
-    void leavePagedMode();
-    void checkEndingBox();
     void enterTextBox(QLineEdit* box);
     void leaveTextBox(QLineEdit* box, const QString& placeholder);
     void setBoxColour(QWidget* box, QColor colour);
+
+    // One search, in the order it runs (searchrequest.cpp, then resultdisplay.cpp).
+    void inword_KeyPress(qint16 keyascii);
+    void number_KeyPress(qint16 keyascii);
+    void language_KeyPress(qint16 keyascii);
+    // On the Enter press: normal background, paged mode left, the ending box checked and
+    // "Searching, please wait..." or its error written.
+    void searchmssg2(qint16 keyascii);
+    // On a left-button release over Search: as searchmssg2 without the background change.
+    void searchmssg(qint16 button);
+    // Hides the page labels and disables the arrows; the pages stay in the store.
+    void leavePagedMode();
+    // Writes "Searching, please wait..." when the ending box holds a number above 0.
+    void announceSearch();
+    // Notes an Enter press in one of the boxes; only its release searches.
+    void boxKeyDown(qint16 keycode, Qt::KeyboardModifiers shift);
+    bool enterReleasedFromABox(qint16 keycode);
+    void inword_KeyUp(qint16 keycode, Qt::KeyboardModifiers shift);
+    void number_KeyUp(qint16 keycode, Qt::KeyboardModifiers shift);
+    void language_KeyUp(qint16 keycode, Qt::KeyboardModifiers shift);
+    void Search_Click();
+    // Checks the ending box, takes the word's last N characters and hands them to choosedic.
+    void analyseword();
+    // The ending box's number when it is 1 to 9; otherwise reports the error and gives nothing.
+    std::optional<int> checkEndingBox();
+    // Opens the word list of the language box's language and scans it with compare.
+    void choosedic(const QString& ending);
+    // Opens a word list into dicstream, or reports why it cannot.
+    bool opendic(const QString& fileName);
+    // Writes message into the results box, "Search error" as its tool tip; focus to box.
+    void reportInputError(const QString& message, QWidget* box);
+    // Scans dic for the ending into the page store, then shows one page or the paged mode,
+    // and the count.
+    void compare(const QString& ending, WordListReader& dic);
+    void showMessageBox(const QString& title, const QString& text);
+    // Enters paged mode on page 1: paged skin, arrows enabled, indicator and page shown.
+    void reswpage(const PageStore& p);
+    // Sets the results box's tool tip to the number of hits ("No results found" for none).
+    void resnum(qint16 res);
+    // Shows the indicator and the text of the current page.
+    void showPageText(const PageStore& p);
 
     // Background skins and pointer feedback
     void Search_MouseDown(qint16 button, Qt::KeyboardModifiers shift, float x, float y);
@@ -84,6 +104,7 @@ private:
     // Page navigation
     void L_Click();
     void R_Click();
+    void connectPageKeys();
 
     // Menu commands and help
     void Form_Load();
@@ -104,9 +125,7 @@ private:
     QLabel* page = nullptr;
     HelpDialog* helpdialog = nullptr;
 
-    QPixmap startPicture; // the window's own copy of the normal skin
-    std::array<QPixmap, 6> holders;
-
     WordListReader dicstream;
+    bool enterPressedInABox_ = false; // and not yet released
     PageStore pages;
 };

@@ -21,19 +21,23 @@ import time
 
 import pyatspi
 
-WINDOW_TITLE = "Versifex 2.0"
-CLIENT_SIZE = (348, 340)
+import windowlayout
 
-# Control rectangles in the client area (below the menu bar): x, y, width, height.
-INWORD = (8, 64, 169, 19)
-NUMBER = (184, 64, 25, 19)
-LANGUAGE = (216, 64, 73, 21)
-OUTWORD = (8, 88, 329, 241)
-SEARCH = (288, 56, 49, 33)
-LEFT = (224, 40, 25, 17)
-RIGHT = (256, 40, 17, 17)
-INPAGE = (216, 32, 65, 17)
-PAGE = (224, 16, 49, 17)
+WINDOW_TITLE = "Versifex 2.0"
+
+# The client area's size and the control rectangles in it (below the menu bar): x, y, width,
+# height, from the program's layout header.
+LAYOUT = windowlayout.read()
+CLIENT_SIZE = LAYOUT["ClientSize"]
+INWORD = LAYOUT["inword"]
+NUMBER = LAYOUT["number"]
+LANGUAGE = LAYOUT["language"]
+OUTWORD = LAYOUT["outword"]
+SEARCH = LAYOUT["Search"]
+LEFT = LAYOUT["L"]
+RIGHT = LAYOUT["R"]
+INPAGE = LAYOUT["inpage"]
+PAGE = LAYOUT["page"]
 
 WAIT = 15.0  # seconds for any one change to show
 POLL = 0.05

@@ -1,10 +1,10 @@
-#include "commandline.h"
+#include "helpviewer/commandline.h"
 
 #include <QTest>
 
 using namespace versifex::help;
 
-class TestHelpCommandLine : public QObject {
+class HelpCommandLineTest : public QObject {
     Q_OBJECT
 private slots:
     void mapsHelpPath_data();
@@ -13,7 +13,7 @@ private slots:
     void readsArguments();
 };
 
-void TestHelpCommandLine::mapsHelpPath_data() {
+void HelpCommandLineTest::mapsHelpPath_data() {
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("path");
     QTest::newRow("root of the drive") << "\\vxhelp.hlp"
@@ -32,13 +32,13 @@ void TestHelpCommandLine::mapsHelpPath_data() {
                            << "";
 }
 
-void TestHelpCommandLine::mapsHelpPath() {
+void HelpCommandLineTest::mapsHelpPath() {
     QFETCH(QString, argument);
     QFETCH(QString, path);
     QCOMPARE(localHelpPath(argument), path);
 }
 
-void TestHelpCommandLine::readsArguments_data() {
+void HelpCommandLineTest::readsArguments_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("helpFile");
     QTest::addColumn<int>("command");
@@ -46,25 +46,35 @@ void TestHelpCommandLine::readsArguments_data() {
     QTest::addColumn<bool>("error");
 
     QTest::newRow("as the main program starts it")
-        << QStringList{"versifex-help", "\\vxhelp.hlp", "11"} << "/vxhelp.hlp" << 11 << false
-        << false;
+        << QStringList{QStringLiteral("versifex-help"), QStringLiteral("\\vxhelp.hlp"),
+                       QStringLiteral("11")}
+        << "/vxhelp.hlp" << 11 << false << false;
     QTest::newRow("no arguments: built-in help")
-        << QStringList{"versifex-help"} << "" << 0 << false << false;
-    QTest::newRow("file only") << QStringList{"versifex-help", "/tmp/a.hlp"} << "/tmp/a.hlp" << 0
-                               << false << false;
+        << QStringList{QStringLiteral("versifex-help")} << "" << 0 << false << false;
+    QTest::newRow("file only") << QStringList{QStringLiteral("versifex-help"),
+                                              QStringLiteral("/tmp/a.hlp")}
+                               << "/tmp/a.hlp" << 0 << false << false;
     QTest::newRow("command that is not a number")
-        << QStringList{"versifex-help", "a.hlp", "finder"} << "a.hlp" << 0 << false << false;
-    QTest::newRow("help option") << QStringList{"versifex-help", "--help"} << "" << 0 << true
-                                 << false;
+        << QStringList{QStringLiteral("versifex-help"), QStringLiteral("a.hlp"),
+                       QStringLiteral("finder")}
+        << "a.hlp" << 0 << false << false;
+    QTest::newRow("help option") << QStringList{QStringLiteral("versifex-help"),
+                                                QStringLiteral("--help")}
+                                 << "" << 0 << true << false;
     QTest::newRow("file after --")
-        << QStringList{"versifex-help", "--", "-odd.hlp", "3"} << "-odd.hlp" << 3 << false << false;
+        << QStringList{QStringLiteral("versifex-help"), QStringLiteral("--"),
+                       QStringLiteral("-odd.hlp"), QStringLiteral("3")}
+        << "-odd.hlp" << 3 << false << false;
     QTest::newRow("unknown option")
-        << QStringList{"versifex-help", "--bogus"} << "" << 0 << false << true;
+        << QStringList{QStringLiteral("versifex-help"), QStringLiteral("--bogus")} << "" << 0
+        << false << true;
     QTest::newRow("too many arguments")
-        << QStringList{"versifex-help", "a.hlp", "11", "x"} << "" << 0 << false << true;
+        << QStringList{QStringLiteral("versifex-help"), QStringLiteral("a.hlp"),
+                       QStringLiteral("11"), QStringLiteral("x")}
+        << "" << 0 << false << true;
 }
 
-void TestHelpCommandLine::readsArguments() {
+void HelpCommandLineTest::readsArguments() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, helpFile);
     QFETCH(int, command);
@@ -80,5 +90,5 @@ void TestHelpCommandLine::readsArguments() {
     QCOMPARE(commandLine.usage, usage);
 }
 
-QTEST_GUILESS_MAIN(TestHelpCommandLine)
+QTEST_GUILESS_MAIN(HelpCommandLineTest)
 #include "tst_helpcommandline.moc"

@@ -64,22 +64,26 @@ void InputCheckTest::composedForm() {
 
 void InputCheckTest::languageNames_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("known");
-    QTest::newRow("English") << "English" << true;
-    QTest::newRow("Español") << QStringLiteral("Español") << true;
-    QTest::newRow("Italiano") << "Italiano" << true;
-    QTest::newRow("Deutsch") << "Deutsch" << true;
-    QTest::newRow("initial text") << "language" << false;
-    QTest::newRow("lower case") << "english" << false;
-    QTest::newRow("trailing space") << "Deutsch " << false;
-    QTest::newRow("leading space") << " Deutsch" << false;
-    QTest::newRow("without accent") << "Espanol" << false;
+    QTest::addColumn<QString>("wordList"); // empty: no language
+    QTest::newRow("English") << "English"
+                             << "diceng.lexik";
+    QTest::newRow("Español") << QStringLiteral("Español") << "dicesp.lexik";
+    QTest::newRow("Italiano") << "Italiano"
+                              << "dicita.lexik";
+    QTest::newRow("Deutsch") << "Deutsch"
+                             << "dicdeu.lexik";
+    QTest::newRow("initial text") << "language" << QString();
+    QTest::newRow("lower case") << "english" << QString();
+    QTest::newRow("trailing space") << "Deutsch " << QString();
+    QTest::newRow("leading space") << " Deutsch" << QString();
+    QTest::newRow("without accent") << "Espanol" << QString();
 }
 
 void InputCheckTest::languageNames() {
     QFETCH(QString, text);
-    QFETCH(bool, known);
-    QCOMPARE(isLanguageName(text), known);
+    QFETCH(QString, wordList);
+    const Language* found = findLanguage(text);
+    QCOMPARE(found ? QString::fromLatin1(found->wordList) : QString(), wordList);
 }
 
 QTEST_GUILESS_MAIN(InputCheckTest)

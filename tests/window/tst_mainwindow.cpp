@@ -20,46 +20,50 @@ private slots:
     void screenReadersNameTheControls_data();
     void screenReadersNameTheControls();
     void screenReaderPressesSearch();
+    void screenReadersNameTheLanguageField();
 };
 
 void MainWindowTest::captionAndClientArea() {
     WindowFixture f;
     QCOMPARE(f.window()->windowTitle(), QStringLiteral("Versifex 2.0"));
     QCOMPARE(f.window()->objectName(), QStringLiteral("Versifex"));
-    QCOMPARE(f.window()->centralWidget()->size(), QSize(348, 340));
+    QCOMPARE(f.window()->centralWidget()->size(), QSize(5220, 5100) / 15);
     QCOMPARE(f.window()->centralWidget()->y(), f.window()->menuBar()->height());
     QCOMPARE(f.window()->minimumSize(), f.window()->maximumSize());
     QCOMPARE(f.window()->centralWidget()->palette().color(QPalette::Window), QColor(128, 128, 128));
     QVERIFY(!f.window()->windowIcon().isNull());
 }
 
+// The rectangles in twips, as the design gives them: an independent check of the layout's
+// pixels.
 void MainWindowTest::controls_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QRect>("twips");
     QTest::addColumn<QString>("toolTip");
     QTest::addColumn<bool>("visible");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("takesFocus");
-    QTest::newRow("inword") << "inword" << QRect(8, 64, 169, 19) << "Type word to find a rhyme"
+    QTest::newRow("inword") << "inword" << QRect(120, 960, 2535, 285) << "Type word to find a rhyme"
                             << true << true << true;
-    QTest::newRow("number") << "number" << QRect(184, 64, 25, 19)
+    QTest::newRow("number") << "number" << QRect(2760, 960, 375, 285)
                             << "Number of letters in the ending to be compared" << true << true
                             << true;
-    QTest::newRow("language") << "language" << QRect(216, 64, 73, 21) << "Language used in search"
-                              << true << true << true;
-    QTest::newRow("outword") << "outword" << QRect(8, 88, 329, 241) << "Results found in search"
-                             << true << true << true;
-    QTest::newRow("Search") << "Search" << QRect(288, 56, 49, 33) << "Find" << true << true
+    QTest::newRow("language") << "language" << QRect(3240, 960, 1095, 315)
+                              << "Language used in search" << true << true << true;
+    QTest::newRow("outword") << "outword" << QRect(120, 1320, 4935, 3615)
+                             << "Results found in search" << true << true << true;
+    QTest::newRow("Search") << "Search" << QRect(4320, 840, 735, 495) << "Find" << true << true
                             << false;
-    QTest::newRow("R") << "R" << QRect(256, 40, 17, 17) << "" << true << false << false;
-    QTest::newRow("L") << "L" << QRect(224, 40, 25, 17) << "" << true << false << false;
-    QTest::newRow("inpage") << "inpage" << QRect(216, 32, 65, 17) << "" << false << true << false;
-    QTest::newRow("page") << "page" << QRect(224, 16, 49, 17) << "" << false << true << false;
+    QTest::newRow("R") << "R" << QRect(3840, 600, 255, 255) << "" << true << false << false;
+    QTest::newRow("L") << "L" << QRect(3360, 600, 375, 255) << "" << true << false << false;
+    QTest::newRow("inpage") << "inpage" << QRect(3240, 480, 975, 255) << "" << false << true
+                            << false;
+    QTest::newRow("page") << "page" << QRect(3360, 240, 735, 255) << "" << false << true << false;
 }
 
 void MainWindowTest::controls() {
     QFETCH(QString, name);
-    QFETCH(QRect, geometry);
+    QFETCH(QRect, twips);
     QFETCH(QString, toolTip);
     QFETCH(bool, visible);
     QFETCH(bool, enabled);
@@ -67,7 +71,7 @@ void MainWindowTest::controls() {
     WindowFixture f;
     QWidget* control = f.child<QWidget>(name.toLatin1().constData());
     QVERIFY(control);
-    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(control->geometry(), QRect(twips.topLeft() / 15, twips.size() / 15));
     QCOMPARE(control->parentWidget(), f.window()->centralWidget());
     QCOMPARE(control->toolTip(), toolTip);
     QCOMPARE(control->isVisible(), visible);
@@ -212,6 +216,14 @@ void MainWindowTest::screenReaderPressesSearch() {
     search->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(f.outword()->toPlainText(), QStringLiteral("amore cuore "));
     QVERIFY(f.inword()->hasFocus()); // the area itself never takes the focus
+}
+
+// The text field inside the language box is what a screen reader meets when typing there.
+void MainWindowTest::screenReadersNameTheLanguageField() {
+    WindowFixture f;
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(f.language()->lineEdit());
+    QVERIFY(field);
+    QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Language"));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,4 +1,5 @@
 // The pressed and released pictures of the drawn buttons, and the Search release's bounds.
+#include "window/layout.h"
 #include "windowfixture.h"
 
 using Holder = Versifex::Holder;
@@ -57,7 +58,7 @@ void SkinsTest::searchReleaseBounds() {
     QCOMPARE(!f.inpage()->isVisible(), message);
     QCOMPARE(!f.area("R")->isEnabled(), message);
     QCOMPARE(f.outword()->toPlainText() == QStringLiteral("Type a number in the ending box."),
-             message || QRect(0, 0, 49, 33).contains(release));
+             message || QRect(QPoint(), Layout::Search.size()).contains(release));
 }
 
 void SkinsTest::searchPictures_data() {
