@@ -25,17 +25,23 @@ constexpr bool isControl(char16_t c) {
     return (c < 0x20 && c != u'\t') || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029;
 }
 
-// The table a hit is decoded with: control characters already replaced.
-constexpr std::array<char16_t, 256> windows1252HitTable() {
+// The code page as a table; for hits, with the control characters already replaced.
+constexpr std::array<char16_t, 256> windows1252Table(bool forHits) {
     std::array<char16_t, 256> table{};
     for (int b = 0; b < 256; ++b) {
         const char16_t c =
             b >= 0x80 && b < 0xA0 ? HighHalf[size_t(b - 0x80)] : static_cast<char16_t>(b);
-        table[size_t(b)] = isControl(c) ? Replacement : c;
+        table[size_t(b)] = forHits && isControl(c) ? Replacement : c;
     }
     return table;
 }
-constexpr std::array<char16_t, 256> Windows1252Hit = windows1252HitTable();
+constexpr std::array<char16_t, 256> Windows1252 = windows1252Table(false);
+constexpr std::array<char16_t, 256> Windows1252Hit = windows1252Table(true);
+
+void decodeWindows1252(QChar* out, QByteArrayView bytes, const std::array<char16_t, 256>& table) {
+    for (const char b : bytes)
+        *out++ = QChar(table[static_cast<unsigned char>(b)]);
+}
 
 bool isContinuation(char b) {
     return (static_cast<unsigned char>(b) & 0xC0) == 0x80;
@@ -88,6 +94,14 @@ std::optional<QByteArray> ListCodec::encode(QStringView text) const {
     return bytes;
 }
 
+QString ListCodec::decode(QByteArrayView bytes) const {
+    if (encoding_ == ListEncoding::Utf8)
+        return QString::fromUtf8(bytes);
+    QString text(bytes.size(), Qt::Uninitialized);
+    decodeWindows1252(text.data(), bytes, Windows1252);
+    return text;
+}
+
 void ListCodec::appendHit(QString& page, QByteArrayView bytes, bool cut) const {
     const qsizetype from = page.size();
     if (encoding_ == ListEncoding::Utf8) {
@@ -103,9 +117,7 @@ void ListCodec::appendHit(QString& page, QByteArrayView bytes, bool cut) const {
                 text[i] = QChar(Replacement);
     } else {
         page.resize(from + bytes.size());
-        QChar* out = page.data() + from;
-        for (const char b : bytes)
-            *out++ = QChar(Windows1252Hit[static_cast<unsigned char>(b)]);
+        decodeWindows1252(page.data() + from, bytes, Windows1252Hit);
     }
     shorten(page, from, cut);
 }
