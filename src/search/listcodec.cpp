@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -126,27 +128,64 @@ void Utf8Detector::feed(QByteArrayView bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = p + bytes.size();
     while (valid_ && p < end) {
-        if (pending_ > 0) {
-            if (*p < low_ || *p > high_) {
-                valid_ = false;
-                return;
-            }
-            low_ = 0x80;
-            high_ = 0xBF;
-            --pending_;
-            ++p;
+        p = feedTwoByteText(p, end);
+        // One character's worth, then back to the fast path: at most sixteen bytes.
+        for (const auto* const stop = std::min(end, p + 16); valid_ && p < stop; ++p)
+            feedByte(*p);
+    }
+}
+
+const unsigned char* Utf8Detector::feedTwoByteText(const unsigned char* p,
+                                                   const unsigned char* end) {
+#ifdef __SSE2__
+    // Runs of sixteen bytes of ASCII and two-byte sequences, as most lists hold, checked at
+    // once: every continuation byte follows a lead byte C2 to DF, and every such lead byte is
+    // followed by one. It stops before any other byte, or while a longer sequence is pending.
+    if (pending_ > 1 || (pending_ == 1 && (low_ != 0x80 || high_ != 0xBF)))
+        return p;
+    const auto mask = [](__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); };
+    // As signed bytes: continuation 0x80 to 0xBF is below -64, lead 0xC2 to 0xDF is -62 to -33.
+    const __m128i belowLead = _mm_set1_epi8(-64);
+    const __m128i aboveC1 = _mm_set1_epi8(-63);
+    const __m128i belowE0 = _mm_set1_epi8(-32);
+    unsigned carry = unsigned(pending_);
+    unsigned seen = 0;
+    for (; end - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned high = mask(bytes);
+        if ((high | carry) == 0)
             continue;
+        const unsigned continuation = mask(_mm_cmplt_epi8(bytes, belowLead));
+        const unsigned lead =
+            mask(_mm_and_si128(_mm_cmpgt_epi8(bytes, aboveC1), _mm_cmplt_epi8(bytes, belowE0)));
+        if ((continuation | lead) != high)
+            break;
+        if (continuation != (((lead << 1) | carry) & 0xFFFF)) {
+            valid_ = false;
+            break;
         }
-        // Word lists are mostly ASCII: skip it eight bytes at a time.
-        for (std::uint64_t word = 0; end - p >= 8; p += 8) {
-            std::memcpy(&word, p, sizeof word);
-            if (word & 0x8080808080808080u)
-                break;
+        seen |= lead;
+        carry = lead >> 15;
+    }
+    pending_ = int(carry);
+    multibyte_ = multibyte_ || seen != 0;
+#else
+    Q_UNUSED(end);
+#endif
+    return p;
+}
+
+void Utf8Detector::feedByte(unsigned char b) {
+    if (pending_ > 0) {
+        if (b < low_ || b > high_) {
+            valid_ = false;
+            return;
         }
-        while (p < end && *p < 0x80)
-            ++p;
-        if (p < end)
-            feedLead(*p++);
+        low_ = 0x80;
+        high_ = 0xBF;
+        --pending_;
+    } else if (b >= 0x80) {
+        feedLead(b);
     }
 }
 

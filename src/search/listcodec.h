@@ -47,6 +47,8 @@ public:
     bool isUtf8() const { return looksUtf8() && pending_ == 0; }
 
 private:
+    const unsigned char* feedTwoByteText(const unsigned char* p, const unsigned char* end);
+    void feedByte(unsigned char b);
     void feedLead(unsigned char b);
 
     bool valid_ = true;
