@@ -178,7 +178,7 @@ void BM_FloorCountLines(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(lines);
     }
-    state.counters["lines"] = double(lines);
+    state.counters["lines"] = static_cast<double>(lines);
     state.SetBytesProcessed(state.iterations() * lists().size);
 }
 
@@ -195,8 +195,8 @@ void BM_ReferenceGrepStyle(benchmark::State& state) {
         const auto search = [&](const char* p, qsizetype n) {
             const char* const end = p + n;
             for (const char* at = p; at < end;) {
-                const auto* found =
-                    static_cast<const char*>(::memmem(at, size_t(end - at), Needle, 4));
+                const auto* found = static_cast<const char*>(
+                    ::memmem(at, static_cast<size_t>(end - at), Needle, 4));
                 if (!found)
                     break;
                 const char* start = found;
@@ -213,7 +213,7 @@ void BM_ReferenceGrepStyle(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(hits);
     }
-    state.counters["hits"] = double(hits);
+    state.counters["hits"] = static_cast<double>(hits);
     state.SetBytesProcessed(state.iterations() * lists().size);
 }
 

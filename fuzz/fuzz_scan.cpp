@@ -230,10 +230,10 @@ Expected model(const QByteArray& list, const std::vector<ListLineSpan>& lines, b
 bool samePages(const PageStore& store, const Expected& e, int count) {
     std::vector<QString> pages(PageStore::Slots);
     for (int k = 0; k < count; ++k)
-        pages[size_t(k / 1000 + 1)] += e.texts[size_t(k)] + u' ';
+        pages[static_cast<size_t>(k / 1000 + 1)] += e.texts[static_cast<size_t>(k)] + u' ';
     for (int p = 0; p < PageStore::Slots; ++p) {
-        const QString expected = p <= store.curpage ? pages[size_t(p)] : QString();
-        if (store.results[size_t(p)] != expected)
+        const QString expected = p <= store.curpage ? pages[static_cast<size_t>(p)] : QString();
+        if (store.results[static_cast<size_t>(p)] != expected)
             return false;
     }
     return true;
@@ -344,10 +344,11 @@ void checkReader(const QByteArray& list, const Fault& fault) {
     check(read.clean == (cut < 0), "the list ends otherwise than the model");
     check(source->bytesRead() == (cut < 0 ? list.size() : cut), "the bytes read differ");
     const std::vector<ListLineSpan> expected = seenLines(list, cut);
-    check(read.lines.size() == qsizetype(expected.size()),
+    check(read.lines.size() == static_cast<qsizetype>(expected.size()),
           "the reader gives another number of lines");
     for (size_t i = 0; i < expected.size(); ++i)
-        check(read.lines[qsizetype(i)] == list.mid(expected[i].start, expected[i].length),
+        check(read.lines[static_cast<qsizetype>(i)] ==
+                  list.mid(expected[i].start, expected[i].length),
               "a line differs from the model's");
     if (cut < 0)
         check(dic.encodingSettled() && dic.encoding() == encodingOf(list),
@@ -362,7 +363,8 @@ QByteArray acrossTheBorder(const QByteArray& list, unsigned v, bool oneLongLine)
     if (!oneLongLine)
         unit += lineBreak.isEmpty() ? QByteArray("\n") : lineBreak;
     // The list's byte number v lands on the first block's border.
-    const qsizetype target = WordListReader::BlockSize - qsizetype(v % (list.size() + 1));
+    const qsizetype target =
+        WordListReader::BlockSize - static_cast<qsizetype>(v % (list.size() + 1));
     QByteArray bytes = unit.repeated(target / unit.size() + 1);
     bytes.truncate(target);
     return bytes + list;
@@ -372,14 +374,14 @@ QByteArray acrossTheBorder(const QByteArray& list, unsigned v, bool oneLongLine)
 QByteArray manyLines(const QByteArray& list, unsigned v) {
     const auto [text, lineBreak] = firstLine(list);
     const QByteArray unit = text + (lineBreak.isEmpty() ? QByteArray("\n") : lineBreak);
-    return unit.repeated(32700 + qsizetype(v % 136)) + list;
+    return unit.repeated(32700 + static_cast<qsizetype>(v % 136)) + list;
 }
 
 // Short CR-only lines, 1 or 2 MB of them, made of the first line's first bytes.
 QByteArray crLines(const QByteArray& list, unsigned v) {
     const QByteArray text = firstLine(list).first.first(
-        std::min<qsizetype>(firstLine(list).first.size(), 1 + qsizetype(v % 7)));
-    const qsizetype megabytes = 1 + qsizetype(v % 2);
+        std::min<qsizetype>(firstLine(list).first.size(), 1 + static_cast<qsizetype>(v % 7)));
+    const qsizetype megabytes = 1 + static_cast<qsizetype>(v % 2);
     return (text + "\r").repeated(megabytes * 1'000'000 / (text.size() + 1)) + list;
 }
 
@@ -394,7 +396,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto* rest = reinterpret_cast<const char*>(data + 4);
     const size_t restSize = size - 4;
     const auto* lf = static_cast<const char*>(std::memchr(rest, '\n', restSize));
-    const qsizetype wordSize = lf ? lf - rest : qsizetype(restSize);
+    const qsizetype wordSize = lf ? lf - rest : static_cast<qsizetype>(restSize);
     const QByteArrayView wordBytes(rest, wordSize);
     QByteArray list = lf ? QByteArray(lf + 1, rest + restSize - (lf + 1)) : QByteArray();
     Fault fault;
@@ -426,12 +428,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fault.kind = (mode >> 1 & 3) == 1 ? Fault::Offset : Fault::Shrink;
         const qint64 size = list.size();
         // In a long list, near its end: where the input's own lines are.
-        fault.offset = size > 65536 ? size - qint64(v % 4097) : qint64(v % (size + 1));
+        fault.offset = size > 65536 ? size - static_cast<qint64>(v % 4097)
+                                    : static_cast<qint64>(v % (size + 1));
         break;
     }
     case 2:
         fault.kind = Fault::Read;
-        fault.read = int(v % 8) + 1;
+        fault.read = static_cast<int>(v % 8) + 1;
         break;
     }
     checkScan(list, fault, ending, word);

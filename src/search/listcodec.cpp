@@ -31,9 +31,9 @@ constexpr bool isControl(char16_t c) {
 constexpr std::array<char16_t, 256> windows1252Table(bool forHits) {
     std::array<char16_t, 256> table{};
     for (int b = 0; b < 256; ++b) {
-        const char16_t c =
-            b >= 0x80 && b < 0xA0 ? HighHalf[size_t(b - 0x80)] : static_cast<char16_t>(b);
-        table[size_t(b)] = forHits && isControl(c) ? Replacement : c;
+        const char16_t c = b >= 0x80 && b < 0xA0 ? HighHalf[static_cast<size_t>(b - 0x80)]
+                                                 : static_cast<char16_t>(b);
+        table[static_cast<size_t>(b)] = forHits && isControl(c) ? Replacement : c;
     }
     return table;
 }
@@ -67,7 +67,7 @@ void shorten(QString& page, qsizetype from, bool cut) {
         return;
     const qsizetype kept = page.size() - keepFrom;
     QChar* out = page.data();
-    std::memmove(out + from + 1, out + keepFrom, size_t(kept) * sizeof(QChar));
+    std::memmove(out + from + 1, out + keepFrom, static_cast<size_t>(kept) * sizeof(QChar));
     out[from] = QChar(Ellipsis);
     page.truncate(from + 1 + kept);
 }
@@ -148,7 +148,7 @@ const unsigned char* Utf8Detector::feedTwoByteText(const unsigned char* p,
     const __m128i belowLead = _mm_set1_epi8(-64);
     const __m128i aboveC1 = _mm_set1_epi8(-63);
     const __m128i belowE0 = _mm_set1_epi8(-32);
-    unsigned carry = unsigned(pending_);
+    unsigned carry = static_cast<unsigned>(pending_);
     unsigned seen = 0;
     for (; end - p >= 16; p += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -167,7 +167,7 @@ const unsigned char* Utf8Detector::feedTwoByteText(const unsigned char* p,
         seen |= lead;
         carry = lead >> 15;
     }
-    pending_ = int(carry);
+    pending_ = static_cast<int>(carry);
     multibyte_ = multibyte_ || seen != 0;
 #else
     Q_UNUSED(end);
