@@ -134,98 +134,76 @@ void runScan(benchmark::State& state, const QString& path, const QString& word, 
     state.SetBytesProcessed(state.iterations() * QFile(path).size());
 }
 
-// "Zeitung" with ending 3: every line ending in "ung" but the word itself.
-void BM_ScanZeitungUng(benchmark::State& state) {
-    runScan(state, lists().lf, QStringLiteral("Zeitung"), 3);
+// A scan of one of the lists for a word with an ending of n characters.
+void BM_Scan(benchmark::State& state, QString Lists::*list, const char16_t* word, int n) {
+    runScan(state, lists().*list, QString::fromUtf16(word), n);
 }
 
-void BM_ScanZeitungUngCr(benchmark::State& state) {
-    runScan(state, lists().cr, QStringLiteral("Zeitung"), 3);
-}
-
-void BM_ScanZeitungUngCrLf(benchmark::State& state) {
-    runScan(state, lists().crlf, QStringLiteral("Zeitung"), 3);
-}
-
-void BM_ScanZeitungUngUtf8(benchmark::State& state) {
-    runScan(state, lists().utf8, QStringLiteral("Zeitung"), 3);
-}
-
-// An ending with a letter that is two bytes in UTF-8.
-void BM_ScanMaedchenUtf8(benchmark::State& state) {
-    runScan(state, lists().utf8, QStringLiteral("Mädchen"), 6);
-}
-
-void BM_ScanMaedchen(benchmark::State& state) {
-    runScan(state, lists().lf, QStringLiteral("Mädchen"), 6);
-}
-
-// The empty word: every line is a hit, and the scan stops at the counter's limit.
-void BM_ScanEmptyWordOverload(benchmark::State& state) {
-    runScan(state, lists().lf, QString(), 3);
-}
-
-// The floor: the same bytes read once with the same block size, and their line feeds counted.
-void BM_FloorCountLines(benchmark::State& state) {
+// Reads the list once in every iteration, in blocks of the reader's size, and adds up what
+// count finds in each block; name is the counter that shows the sum.
+template <typename Count>
+void runOverBlocks(benchmark::State& state, const char* name, Count count) {
     std::vector<char> block(WordListReader::BlockSize);
-    qint64 lines = 0;
+    qint64 total = 0;
     for (auto _ : state) {
-        lines = 0;
+        total = 0;
         if (!readBlocks(VERSIFEX_BENCH_LIST, block,
-                        [&](const char* p, qsizetype n) { lines += countLineFeeds(p, n); })) {
+                        [&](const char* p, qsizetype n) { total += count(p, n); })) {
             state.SkipWithError("cannot read " VERSIFEX_BENCH_LIST);
             return;
         }
-        benchmark::DoNotOptimize(lines);
+        benchmark::DoNotOptimize(total);
     }
-    state.counters["lines"] = static_cast<double>(lines);
+    state.counters[name] = static_cast<double>(total);
     state.SetBytesProcessed(state.iterations() * lists().size);
 }
 
-// A grep-style search: memmem for "ung\n" in each block, then back to the line's start to
+// A grep-style search in one block: memmem for "ung\n", then back to the line's start to
 // leave out the word itself. Lines across block borders are not looked at: a reference for
 // speed, not a scan.
-void BM_ReferenceGrepStyle(benchmark::State& state) {
-    std::vector<char> block(WordListReader::BlockSize);
+qint64 grepStyleHits(const char* p, qsizetype n) {
     static constexpr char Needle[] = "ung\n";
     static constexpr char Word[] = "Zeitung";
     qint64 hits = 0;
-    for (auto _ : state) {
-        hits = 0;
-        const auto search = [&](const char* p, qsizetype n) {
-            const char* const end = p + n;
-            for (const char* at = p; at < end;) {
-                const auto* found = static_cast<const char*>(
-                    ::memmem(at, static_cast<size_t>(end - at), Needle, 4));
-                if (!found)
-                    break;
-                const char* start = found;
-                while (start > p && start[-1] != '\n')
-                    --start;
-                const qsizetype length = found + 3 - start;
-                hits += !(length == 7 && std::memcmp(start, Word, 7) == 0);
-                at = found + 4;
-            }
-        };
-        if (!readBlocks(VERSIFEX_BENCH_LIST, block, search)) {
-            state.SkipWithError("cannot read " VERSIFEX_BENCH_LIST);
-            return;
-        }
-        benchmark::DoNotOptimize(hits);
+    const char* const end = p + n;
+    for (const char* at = p; at < end;) {
+        const auto* found =
+            static_cast<const char*>(::memmem(at, static_cast<size_t>(end - at), Needle, 4));
+        if (!found)
+            break;
+        const char* start = found;
+        while (start > p && start[-1] != '\n')
+            --start;
+        hits += !(found + 3 - start == 7 && std::memcmp(start, Word, 7) == 0);
+        at = found + 4;
     }
-    state.counters["hits"] = static_cast<double>(hits);
-    state.SetBytesProcessed(state.iterations() * lists().size);
+    return hits;
+}
+
+// The floor: the same bytes read once, and their line feeds counted.
+void BM_FloorCountLines(benchmark::State& state) {
+    runOverBlocks(state, "lines", countLineFeeds);
+}
+
+void BM_ReferenceGrepStyle(benchmark::State& state) {
+    runOverBlocks(state, "hits", grepStyleHits);
 }
 
 } // namespace
 
-BENCHMARK(BM_ScanZeitungUng)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScanZeitungUngCr)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScanZeitungUngCrLf)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScanZeitungUngUtf8)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScanMaedchen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScanMaedchenUtf8)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScanEmptyWordOverload)->Unit(benchmark::kMillisecond);
+// "Zeitung" with ending 3: every line ending in "ung" but the word itself; "Mädchen" with
+// ending 6: an ending with a letter that is two bytes in UTF-8; the empty word: every line is
+// a hit, and the scan stops at the counter's limit.
+BENCHMARK_CAPTURE(BM_Scan, ZeitungUng, &Lists::lf, u"Zeitung", 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Scan, ZeitungUngCr, &Lists::cr, u"Zeitung", 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Scan, ZeitungUngCrLf, &Lists::crlf, u"Zeitung", 3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Scan, ZeitungUngUtf8, &Lists::utf8, u"Zeitung", 3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Scan, Maedchen, &Lists::lf, u"Mädchen", 6)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Scan, MaedchenUtf8, &Lists::utf8, u"Mädchen", 6)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Scan, EmptyWordOverload, &Lists::lf, u"", 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorCountLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferenceGrepStyle)->Unit(benchmark::kMillisecond);
 
