@@ -18,21 +18,30 @@ bool isBreak(char c) {
 
 // The first line break in d[i, end) that follows the byte last, or any break when any is set;
 // -1 when there is none. Unless any is set, i must be at least 1. LF and CR are looked for in
-// the same pass, sixteen bytes at a time where SSE2 is there.
+// the same pass, thirty-two bytes at a time where SSE2 is there.
 qsizetype findBreakAfter(const char* d, qsizetype i, qsizetype end, char last, bool any) {
 #ifdef __SSE2__
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i before = _mm_set1_epi8(last);
-    for (; i + 16 <= end; i += 16) {
-        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        __m128i found = _mm_or_si128(_mm_cmpeq_epi8(here, lf), _mm_cmpeq_epi8(here, cr));
+    const auto mask = [](__m128i m) { return static_cast<quint32>(_mm_movemask_epi8(m)); };
+    const auto breaks = [&](__m128i bytes) {
+        return mask(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
+    };
+    // Bit k: the byte at i + k is a break, and the byte before it is last.
+    quint32 lastBefore = any || d[i - 1] == last ? 1 : 0;
+    for (; i + 32 <= end; i += 32) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + 16));
+        quint32 found = breaks(low) | breaks(high) << 16;
         if (!any) {
-            const __m128i prev = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i - 1));
-            found = _mm_and_si128(found, _mm_cmpeq_epi8(prev, before));
+            const quint32 isLast =
+                mask(_mm_cmpeq_epi8(low, before)) | mask(_mm_cmpeq_epi8(high, before)) << 16;
+            found &= isLast << 1 | lastBefore;
+            lastBefore = isLast >> 31;
         }
-        if (const int mask = _mm_movemask_epi8(found))
-            return i + __builtin_ctz(static_cast<unsigned>(mask));
+        if (found)
+            return i + __builtin_ctz(found);
     }
 #endif
     for (; i < end; ++i)
