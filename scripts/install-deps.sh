@@ -15,8 +15,9 @@ packages=(
     # end-to-end test on a virtual display, desktop file checks, packaging
     xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3 python3-pyatspi
     desktop-file-utils appstream dpkg-dev file
-    # test only: the desktop fonts the window's texts are checked against
-    fonts-dejavu-core fonts-cantarell fonts-noto-core
+    # test only: the desktop fonts the window's texts are checked against; the GNOME theme
+    # and the picture tools of the end-to-end run on a dark theme and of the screenshots
+    fonts-dejavu-core fonts-cantarell fonts-noto-core qt6-gtk-platformtheme imagemagick
 )
 if [[ "${1:-}" == "--artwork" ]]; then
     mapfile -t extra < <(grep -v '^#' "$here/artwork-packages.txt" | tr -s ' \t' '\n' | sed '/^$/d')
