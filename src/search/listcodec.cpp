@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -25,17 +27,23 @@ constexpr bool isControl(char16_t c) {
     return (c < 0x20 && c != u'\t') || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029;
 }
 
-// The table a hit is decoded with: control characters already replaced.
-constexpr std::array<char16_t, 256> windows1252HitTable() {
+// The code page as a table; for hits, with the control characters already replaced.
+constexpr std::array<char16_t, 256> windows1252Table(bool forHits) {
     std::array<char16_t, 256> table{};
     for (int b = 0; b < 256; ++b) {
-        const char16_t c =
-            b >= 0x80 && b < 0xA0 ? HighHalf[size_t(b - 0x80)] : static_cast<char16_t>(b);
-        table[size_t(b)] = isControl(c) ? Replacement : c;
+        const char16_t c = b >= 0x80 && b < 0xA0 ? HighHalf[static_cast<size_t>(b - 0x80)]
+                                                 : static_cast<char16_t>(b);
+        table[static_cast<size_t>(b)] = forHits && isControl(c) ? Replacement : c;
     }
     return table;
 }
-constexpr std::array<char16_t, 256> Windows1252Hit = windows1252HitTable();
+constexpr std::array<char16_t, 256> Windows1252 = windows1252Table(false);
+constexpr std::array<char16_t, 256> Windows1252Hit = windows1252Table(true);
+
+void decodeWindows1252(QChar* out, QByteArrayView bytes, const std::array<char16_t, 256>& table) {
+    for (const char b : bytes)
+        *out++ = QChar(table[static_cast<unsigned char>(b)]);
+}
 
 bool isContinuation(char b) {
     return (static_cast<unsigned char>(b) & 0xC0) == 0x80;
@@ -59,7 +67,7 @@ void shorten(QString& page, qsizetype from, bool cut) {
         return;
     const qsizetype kept = page.size() - keepFrom;
     QChar* out = page.data();
-    std::memmove(out + from + 1, out + keepFrom, size_t(kept) * sizeof(QChar));
+    std::memmove(out + from + 1, out + keepFrom, static_cast<size_t>(kept) * sizeof(QChar));
     out[from] = QChar(Ellipsis);
     page.truncate(from + 1 + kept);
 }
@@ -88,6 +96,14 @@ std::optional<QByteArray> ListCodec::encode(QStringView text) const {
     return bytes;
 }
 
+QString ListCodec::decode(QByteArrayView bytes) const {
+    if (encoding_ == ListEncoding::Utf8)
+        return QString::fromUtf8(bytes);
+    QString text(bytes.size(), Qt::Uninitialized);
+    decodeWindows1252(text.data(), bytes, Windows1252);
+    return text;
+}
+
 void ListCodec::appendHit(QString& page, QByteArrayView bytes, bool cut) const {
     const qsizetype from = page.size();
     if (encoding_ == ListEncoding::Utf8) {
@@ -103,9 +119,7 @@ void ListCodec::appendHit(QString& page, QByteArrayView bytes, bool cut) const {
                 text[i] = QChar(Replacement);
     } else {
         page.resize(from + bytes.size());
-        QChar* out = page.data() + from;
-        for (const char b : bytes)
-            *out++ = QChar(Windows1252Hit[static_cast<unsigned char>(b)]);
+        decodeWindows1252(page.data() + from, bytes, Windows1252Hit);
     }
     shorten(page, from, cut);
 }
@@ -114,27 +128,64 @@ void Utf8Detector::feed(QByteArrayView bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = p + bytes.size();
     while (valid_ && p < end) {
-        if (pending_ > 0) {
-            if (*p < low_ || *p > high_) {
-                valid_ = false;
-                return;
-            }
-            low_ = 0x80;
-            high_ = 0xBF;
-            --pending_;
-            ++p;
+        p = feedTwoByteText(p, end);
+        // One character's worth, then back to the fast path: at most sixteen bytes.
+        for (const auto* const stop = std::min(end, p + 16); valid_ && p < stop; ++p)
+            feedByte(*p);
+    }
+}
+
+const unsigned char* Utf8Detector::feedTwoByteText(const unsigned char* p,
+                                                   const unsigned char* end) {
+#ifdef __SSE2__
+    // Runs of sixteen bytes of ASCII and two-byte sequences, as most lists hold, checked at
+    // once: every continuation byte follows a lead byte C2 to DF, and every such lead byte is
+    // followed by one. It stops before any other byte, or while a longer sequence is pending.
+    if (pending_ > 1 || (pending_ == 1 && (low_ != 0x80 || high_ != 0xBF)))
+        return p;
+    const auto mask = [](__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); };
+    // As signed bytes: continuation 0x80 to 0xBF is below -64, lead 0xC2 to 0xDF is -62 to -33.
+    const __m128i belowLead = _mm_set1_epi8(-64);
+    const __m128i aboveC1 = _mm_set1_epi8(-63);
+    const __m128i belowE0 = _mm_set1_epi8(-32);
+    unsigned carry = static_cast<unsigned>(pending_);
+    unsigned seen = 0;
+    for (; end - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned high = mask(bytes);
+        if ((high | carry) == 0)
             continue;
+        const unsigned continuation = mask(_mm_cmplt_epi8(bytes, belowLead));
+        const unsigned lead =
+            mask(_mm_and_si128(_mm_cmpgt_epi8(bytes, aboveC1), _mm_cmplt_epi8(bytes, belowE0)));
+        if ((continuation | lead) != high)
+            break;
+        if (continuation != (((lead << 1) | carry) & 0xFFFF)) {
+            valid_ = false;
+            break;
         }
-        // Word lists are mostly ASCII: skip it eight bytes at a time.
-        for (std::uint64_t word = 0; end - p >= 8; p += 8) {
-            std::memcpy(&word, p, sizeof word);
-            if (word & 0x8080808080808080u)
-                break;
+        seen |= lead;
+        carry = lead >> 15;
+    }
+    pending_ = static_cast<int>(carry);
+    multibyte_ = multibyte_ || seen != 0;
+#else
+    Q_UNUSED(end);
+#endif
+    return p;
+}
+
+void Utf8Detector::feedByte(unsigned char b) {
+    if (pending_ > 0) {
+        if (b < low_ || b > high_) {
+            valid_ = false;
+            return;
         }
-        while (p < end && *p < 0x80)
-            ++p;
-        if (p < end)
-            feedLead(*p++);
+        low_ = 0x80;
+        high_ = 0xBF;
+        --pending_;
+    } else if (b >= 0x80) {
+        feedLead(b);
     }
 }
 

@@ -24,6 +24,8 @@ public:
     ListEncoding encoding() const { return encoding_; }
     // The text in the list's encoding, or nothing when a character has no form there.
     std::optional<QByteArray> encode(QStringView text) const;
+    // The bytes as text, every character as it is.
+    QString decode(QByteArrayView bytes) const;
     // Decodes a hit onto the end of page, shortened and with its control characters shown
     // as U+FFFD. bytes are the line's last bytes; cut tells that the line had more before.
     void appendHit(QString& page, QByteArrayView bytes, bool cut) const;
@@ -45,6 +47,8 @@ public:
     bool isUtf8() const { return looksUtf8() && pending_ == 0; }
 
 private:
+    const unsigned char* feedTwoByteText(const unsigned char* p, const unsigned char* end);
+    void feedByte(unsigned char b);
     void feedLead(unsigned char b);
 
     bool valid_ = true;

@@ -70,9 +70,9 @@ struct LongLine {
     bool mayBeWord = true;
 
     void add(QByteArrayView piece, const std::optional<QByteArray>& word) {
-        mayBeWord =
-            mayBeWord && word && length + piece.size() <= word->size() &&
-            std::memcmp(word->constData() + length, piece.data(), size_t(piece.size())) == 0;
+        mayBeWord = mayBeWord && word && length + piece.size() <= word->size() &&
+                    std::memcmp(word->constData() + length, piece.data(),
+                                static_cast<size_t>(piece.size())) == 0;
         length += piece.size();
         tail += piece.last(std::min(piece.size(), ListCodec::HitBytes));
         if (tail.size() > ListCodec::HitBytes)
@@ -197,7 +197,7 @@ bool Scan::searchLines(const char* d, qsizetype from, qsizetype to, bool last) {
             break;
         i = at + 1;
         if (any ? (d[at] == '\n' && at > from && d[at - 1] == '\r')
-                : std::memcmp(d + at - n, ending.data(), size_t(n)) != 0)
+                : std::memcmp(d + at - n, ending.data(), static_cast<size_t>(n)) != 0)
             continue;
         qsizetype start = at;
         while (start > floor && !isBreak(d[start - 1]))
@@ -231,7 +231,7 @@ bool Scan::file(QByteArrayView bytes, bool cut) {
         return false;
     ++hits_;
     if (codec_) {
-        QString& page = store_.results[size_t(store_.curpage)];
+        QString& page = store_.results[static_cast<size_t>(store_.curpage)];
         codec_->appendHit(page, bytes, cut);
         page += u' ';
     } else {

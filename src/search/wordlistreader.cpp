@@ -24,7 +24,7 @@ void WordListReader::open(std::unique_ptr<BlockSource> source, const QString& na
     name_ = name;
     error_.clear();
     if (!block_)
-        block_ = std::make_unique_for_overwrite<char[]>(size_t(BlockSize));
+        block_ = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(BlockSize));
     size_ = source_->size();
     detector_ = Utf8Detector();
     validated_ = 0;
@@ -63,9 +63,11 @@ bool WordListReader::readMore(qsizetype* end) {
 
 qsizetype WordListReader::lastBreak(qsizetype from, qsizetype end) const {
     const char* const b = block_.get();
-    const auto* lf = static_cast<const char*>(::memrchr(b + from, '\n', size_t(end - from)));
+    const auto* lf =
+        static_cast<const char*>(::memrchr(b + from, '\n', static_cast<size_t>(end - from)));
     const qsizetype afterLf = lf ? lf - b + 1 : from;
-    const auto* cr = static_cast<const char*>(::memrchr(b + afterLf, '\r', size_t(end - afterLf)));
+    const auto* cr =
+        static_cast<const char*>(::memrchr(b + afterLf, '\r', static_cast<size_t>(end - afterLf)));
     if (cr)
         return cr - b;
     return lf ? lf - b : -1;
@@ -76,7 +78,7 @@ std::optional<ListBlock> WordListReader::nextBlock() {
     // The start of the line the last block left over moves to the front.
     qsizetype end = keptTo_ - keptFrom_;
     if (keptFrom_ > 0)
-        std::memmove(b, b + keptFrom_, size_t(end));
+        std::memmove(b, b + keptFrom_, static_cast<size_t>(end));
     keptFrom_ = keptTo_ = 0;
     qsizetype begin = 0;
     qsizetype searched = end; // no line break lies before it
@@ -88,7 +90,7 @@ std::optional<ListBlock> WordListReader::nextBlock() {
         if (atStart_) {
             // Wait for more only while the bytes may still be a byte-order mark.
             if (end < ByteOrderMarkSize && readTo_ < size_ &&
-                std::memcmp(b, ByteOrderMark, size_t(end)) == 0)
+                std::memcmp(b, ByteOrderMark, static_cast<size_t>(end)) == 0)
                 continue;
             if (end >= ByteOrderMarkSize && std::memcmp(b, ByteOrderMark, ByteOrderMarkSize) == 0)
                 begin = ByteOrderMarkSize;
@@ -116,7 +118,7 @@ std::optional<ListBlock> WordListReader::nextBlock() {
         }
         searched = end;
         if (end == BlockSize && begin > 0) {
-            std::memmove(b, b + begin, size_t(end - begin));
+            std::memmove(b, b + begin, static_cast<size_t>(end - begin));
             end -= begin;
             searched = end;
             begin = 0;

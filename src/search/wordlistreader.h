@@ -27,7 +27,7 @@ public:
 #ifdef VERSIFEX_LIST_BLOCK_SIZE
     static constexpr qsizetype BlockSize = VERSIFEX_LIST_BLOCK_SIZE; // small, to test the edges
 #else
-    static constexpr qsizetype BlockSize = 1 << 20;
+    static constexpr qsizetype BlockSize = 1 << 17; // 128 KiB: stays in the cache
 #endif
     static_assert(BlockSize >= 4, "a block holds a byte-order mark and more");
 

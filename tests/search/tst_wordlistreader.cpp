@@ -12,36 +12,14 @@
 
 namespace {
 
-bool hasBreak(QByteArrayView bytes) {
-    return bytes.contains('\n') || bytes.contains('\r');
-}
-
-// All lines of a list as the reader's blocks give them, and whether it ended cleanly. The
-// blocks are checked to hold whole lines as their flags say.
+// All lines of a list as the reader's blocks give them, and whether it ended cleanly.
 QList<QByteArray> readAll(WordListReader& reader, bool* clean = nullptr) {
-    QByteArray joined;
-    bool goesOn = false;
-    std::optional<ListBlock> block;
-    while ((block = reader.nextBlock())) {
-        const QByteArrayView bytes = block->bytes;
-        [&] {
-            QCOMPARE(block->continuesLine, goesOn);
-            if (block->lineGoesOn)
-                QVERIFY(!hasBreak(bytes));
-            else if (!block->last)
-                QVERIFY(bytes.endsWith('\n') || bytes.endsWith('\r'));
-        }();
-        goesOn = block->lineGoesOn;
-        joined += bytes;
-        if (block->last)
-            break;
-    }
+    const ReadLines read = readLines(reader);
+    if (read.wrong)
+        qWarning("%s", read.wrong);
     if (clean)
-        *clean = block.has_value();
-    QList<QByteArray> lines;
-    for (const ListLineSpan& line : splitLines(joined))
-        lines.append(joined.mid(line.start, line.length));
-    return lines;
+        *clean = read.clean && !read.wrong;
+    return read.wrong ? QList<QByteArray>{} : read.lines;
 }
 
 WordListReader openMemory(const QByteArray& bytes, MemorySource** source = nullptr) {

@@ -32,7 +32,7 @@ public:
         if (failAt_ >= 0)
             end = std::min(end, failAt_);
         const qint64 n = std::max<qint64>(0, end - offset);
-        std::memcpy(data, bytes_.constData() + offset, size_t(n));
+        std::memcpy(data, bytes_.constData() + offset, static_cast<size_t>(n));
         bytesRead_ += n;
         return n;
     }

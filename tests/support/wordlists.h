@@ -2,7 +2,10 @@
 
 // Word lists for the tests, the benchmarks and the fuzzer, and the rules they are read by,
 // written apart from the reader.
+#include "search/wordlistreader.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <vector>
 
@@ -49,4 +52,45 @@ inline std::vector<ListLineSpan> splitLines(const QByteArray& bytes) {
         start = bytes[j] == '\r' && j + 1 < size && bytes[j + 1] == '\n' ? j + 2 : j + 1;
     }
     return lines;
+}
+
+// Reads a list to its end with the reader: its lines, whether it ended cleanly, and the first
+// way in which a block broke its flags (null when none did): a piece of a long line with a
+// break, a block that ends inside a line, a continuation of no line.
+struct ReadLines {
+    QList<QByteArray> lines;
+    bool clean = false;
+    const char* wrong = nullptr;
+};
+
+inline ReadLines readLines(WordListReader& reader) {
+    ReadLines read;
+    QByteArray longLine; // the pieces so far of a line longer than a block
+    bool goesOn = false;
+    const auto fault = [&](bool broken, const char* what) {
+        if (broken && !read.wrong)
+            read.wrong = what;
+    };
+    while (const std::optional<ListBlock> block = reader.nextBlock()) {
+        const QByteArray bytes = block->bytes.toByteArray();
+        fault(block->continuesLine != goesOn, "a block continues no line, or one not begun");
+        fault(block->lineGoesOn && (bytes.contains('\n') || bytes.contains('\r')),
+              "a piece of a long line holds a break");
+        fault(!block->last && !block->lineGoesOn && !bytes.endsWith('\n') && !bytes.endsWith('\r'),
+              "a block ends inside a line");
+        fault(!block->last && bytes.isEmpty(), "an empty block before the end");
+        const QByteArray text = (block->continuesLine ? longLine : QByteArray()) + bytes;
+        goesOn = block->lineGoesOn;
+        if (goesOn) {
+            longLine = text;
+            continue;
+        }
+        for (const ListLineSpan& line : splitLines(text))
+            read.lines.append(text.mid(line.start, line.length));
+        if (block->last) {
+            read.clean = true;
+            break;
+        }
+    }
+    return read;
 }

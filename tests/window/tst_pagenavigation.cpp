@@ -4,12 +4,7 @@
 namespace {
 
 void search(WindowFixture& f, int hits, int misses = 0) {
-    QByteArray bytes;
-    for (int i = 0; i < hits; ++i)
-        bytes += "w" + QByteArray::number(i) + "ar\n";
-    for (int i = 0; i < misses; ++i)
-        bytes += "miss\n";
-    f.writeBytes(QStringLiteral("diceng.lexik"), bytes);
+    f.writeHits(QStringLiteral("diceng.lexik"), hits, misses);
     f.fill(QStringLiteral("mar"), QStringLiteral("2"), QStringLiteral("English"));
     f.closeMessageBoxes();
     f.enterIn(f.inword());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window/versifex.h"
+#include "wordlists.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -56,12 +57,9 @@ public:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    // count lines ending in "ar", as in "w17ar".
-    void writeHits(const QString& name, int count) const {
-        QByteArray bytes;
-        for (int i = 0; i < count; ++i)
-            bytes += "w" + QByteArray::number(i) + "ar\n";
-        writeBytes(name, bytes);
+    // count lines ending in "ar", as in "w17ar", then misses lines that are no hit.
+    void writeHits(const QString& name, int count, int misses = 0) const {
+        writeBytes(name, hitList(count, misses));
     }
 
     // The three inputs, set as a user leaves them; then the focus goes to box.
