@@ -20,21 +20,26 @@ QStringList argumentList(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     using namespace versifex::help;
 
-    // --help needs no display, so it is answered before the application starts.
-    if (parseCommandLine(argumentList(argc, argv)).usage) {
+    // Read before the application starts: --help, --version and wrong arguments need no display.
+    const CommandLine commandLine = parseCommandLine(argumentList(argc, argv));
+    switch (commandLine.request) {
+    case CommandLine::Request::Usage:
         std::fputs(qPrintable(usageText()), stdout);
         return 0;
+    case CommandLine::Request::Version:
+        std::fputs(qPrintable(versionText()), stdout);
+        return 0;
+    case CommandLine::Request::Error:
+        std::fprintf(stderr, "versifex-help: %s\n\n%s", qPrintable(commandLine.error),
+                     qPrintable(usageText()));
+        return 2;
+    case CommandLine::Request::Show:
+        break;
     }
 
     // The application takes Qt's own options (-platform, -style, ...) out of argv.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("versifex-help"));
-    const CommandLine commandLine = parseCommandLine(argumentList(argc, argv));
-    if (!commandLine.error.isEmpty()) {
-        std::fprintf(stderr, "versifex-help: %s\n\n%s", qPrintable(commandLine.error),
-                     qPrintable(usageText()));
-        return 2;
-    }
 
     const LoadedHelp help = loadHelp(commandLine.helpFile);
     if (!help.problem.isEmpty())
