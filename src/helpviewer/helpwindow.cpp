@@ -3,6 +3,7 @@
 #include "helpviewer/outsideresources.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,14 @@ namespace {
 constexpr int TopicRole = Qt::UserRole;
 
 enum Page { ContentsPage, IndexPage, FindPage };
+
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 96, 128, 256})
+        icon.addFile(QStringLiteral(":/versifex/help/icons/versifex-%1.png").arg(size),
+                     QSize(size, size));
+    return icon;
+}
 
 QListWidget* createTopicList(QWidget* parent) {
     auto* list = new QListWidget(parent);
@@ -45,6 +54,7 @@ QVariant TopicBrowser::loadResource(int type, const QUrl& name) {
 
 HelpWindow::HelpWindow(const LoadedHelp& help, int command, QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Versifex Help"));
+    setWindowIcon(programIcon());
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("helpTabs"));
@@ -106,6 +116,13 @@ void HelpWindow::open(const LoadedHelp& help, int command) {
         contents_->setFocus();
     else
         browser_->setFocus();
+}
+
+void HelpWindow::bringToFront() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }
 
 QWidget* HelpWindow::createContentsPage() {

@@ -37,6 +37,9 @@ public:
     // tab in front; a problem with the help file is shown in the status line.
     void open(const LoadedHelp& help, int command);
 
+    // Shows the window, restored if it was minimised, above the others and active.
+    void bringToFront();
+
     const HelpDocument& document() const { return document_; }
     int currentTopic() const { return current_; }
 

@@ -135,6 +135,9 @@ void HelpWindowTest::showsHelpFile() {
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("Versifex Help"));
+    // The program's icon, drawn at each size rather than scaled.
+    const QList<QSize> iconSizes = window.windowIcon().availableSizes();
+    QVERIFY(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(256, 256)));
     QCOMPARE(itemTexts(window.contentsList()), gardenTitles);
     QCOMPARE(window.currentTopic(), 0);
     QVERIFY(shownText(window).contains(QStringLiteral("Roses need sun and water.")));
