@@ -1,6 +1,7 @@
 #include "helpviewer/helpwindow.h"
 
 #include "helpviewer/outsideresources.h"
+#include "helpviewer/viewercolours.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -68,6 +69,7 @@ HelpWindow::HelpWindow(const LoadedHelp& help, int command, QWidget* parent) : Q
     browser_->document()->setDocumentMargin(12);
     browser_->document()->setUndoRedoEnabled(false);
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
+    browser_->installEventFilter(this);
 
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->setChildrenCollapsible(false);
@@ -101,7 +103,7 @@ HelpWindow::HelpWindow(const LoadedHelp& help, int command, QWidget* parent) : Q
 
 void HelpWindow::open(const LoadedHelp& help, int command) {
     document_ = help.document;
-    browser_->document()->setDefaultStyleSheet(document_.styleSheet());
+    applyColours();
     fillContents();
     fillIndex();
     findLine_->clear();
@@ -304,7 +306,22 @@ void HelpWindow::focusPage(int page) {
     }
 }
 
+// The viewer's own colours go first, so that a help file's style sheet may set its own.
+void HelpWindow::applyColours() {
+    const QPalette& palette = browser_->palette();
+    browser_->document()->setDefaultStyleSheet(
+        viewerStyleSheet(palette.color(QPalette::Base), palette.color(QPalette::Text)) +
+        document_.styleSheet());
+}
+
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The desktop theme changed: the topic is shown again in colours for its new background.
+    if (watched == browser_ && event->type() == QEvent::PaletteChange) {
+        applyColours();
+        const int topic = current_;
+        current_ = -1;
+        showTopic(topic);
+    }
     // The arrow and page keys in a typing line move through the list below it.
     if (event->type() == QEvent::KeyPress && (watched == indexLine_ || watched == findLine_)) {
         const auto* key = static_cast<QKeyEvent*>(event);

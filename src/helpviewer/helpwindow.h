@@ -73,6 +73,7 @@ private:
     void showItemTopic(const QListWidgetItem* item);
     void followLink(const QUrl& url);
     void focusPage(int page);
+    void applyColours();
 
     HelpDocument document_;
     int current_ = -1;

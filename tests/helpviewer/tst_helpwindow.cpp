@@ -1,6 +1,7 @@
 #include "helpviewer/helpdocument.h"
 #include "helpviewer/helpwindow.h"
 #include "helpviewer/outsideresources.h"
+#include "helpviewer/viewercolours.h"
 #include "hostilehelp.h"
 
 #include <QDir>
@@ -10,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QStringEncoder>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -115,6 +118,8 @@ private slots:
     void findListsTopicsWithEveryWord();
     void loadsNothingFromOutside_data();
     void loadsNothingFromOutside();
+    void ownColoursKeepTheirContrast_data();
+    void ownColoursKeepTheirContrast();
     void builtInHelpDocumentsTheProgram();
 
 private:
@@ -427,6 +432,62 @@ void HelpWindowTest::loadsNothingFromOutside() {
     QCOMPARE(watch.opened(), QStringList());
     const QVariant picture = browser->document()->resource(QTextDocument::ImageResource, target);
     QCOMPARE(picture.value<QImage>(), placeholderPicture());
+}
+
+void HelpWindowTest::ownColoursKeepTheirContrast_data() {
+    QTest::addColumn<QPalette>("palette");
+    const auto palette = [](QColor window, QColor base, QColor text, QColor link) {
+        QPalette result(window);
+        result.setColor(QPalette::Base, base);
+        result.setColor(QPalette::Text, text);
+        result.setColor(QPalette::WindowText, text);
+        result.setColor(QPalette::Link, link);
+        return result;
+    };
+    QTest::newRow("light") << QApplication::style()->standardPalette();
+    QTest::newRow("dark") << palette(QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x2a, 0x2a),
+                                     QColor(0xee, 0xee, 0xee), QColor(0x2a, 0x82, 0xda));
+    QTest::newRow("black") << palette(Qt::black, Qt::black, Qt::white, Qt::blue);
+    QTest::newRow("mid grey") << palette(QColor(0x60, 0x60, 0x60), QColor(0x6e, 0x6e, 0x6e),
+                                         Qt::white, QColor(0x2a, 0x82, 0xda));
+}
+
+// Headings, examples and links of the built-in help against the topic's background, after the
+// desktop's palette changes under an open window.
+void HelpWindowTest::ownColoursKeepTheirContrast() {
+    QFETCH(QPalette, palette);
+    QVERIFY(qFuzzyCompare(contrastRatio(Qt::black, Qt::white), 21.0));
+    QVERIFY(contrastRatio(QColor(0x77, 0x77, 0x77), Qt::white) < MinContrast);
+
+    HelpWindow window(loadHelp({}), HelpFinderCommand);
+    window.show();
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(palette);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    QCoreApplication::sendPostedEvents();
+
+    auto* browser = window.findChild<QTextBrowser*>(QStringLiteral("topicText"));
+    const QColor base = browser->palette().color(QPalette::Base);
+    QCOMPARE(base, palette.color(QPalette::Base));
+    int headings = 0, examples = 0, links = 0;
+    for (int topic = 0; topic < window.document().topics().size(); ++topic) {
+        window.showTopic(topic);
+        QTextDocument* document = browser->document();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (format.foreground().style() == Qt::NoBrush)
+                    continue;
+                const QColor colour = format.foreground().color();
+                QVERIFY2(contrastRatio(colour, base) >= MinContrast,
+                         qPrintable(it.fragment().text() + u' ' + colour.name()));
+                headings += block.blockFormat().headingLevel() > 0;
+                examples += format.fontFixedPitch() || format.fontFamilies().isValid();
+                links += format.isAnchor();
+            }
+        }
+    }
+    QVERIFY(headings > 0 && examples > 0 && links > 0);
 }
 
 void HelpWindowTest::builtInHelpDocumentsTheProgram() {
