@@ -15,6 +15,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace versifex::help {
@@ -41,6 +42,14 @@ QListWidget* createTopicList(QWidget* parent) {
 }
 
 } // namespace
+
+// The topic text. It follows no link and loads nothing from outside the viewer: a picture named
+// by a help file shows the placeholder; only the viewer's own resources (qrc:) are read.
+class TopicBrowser : public QTextBrowser {
+public:
+    explicit TopicBrowser(QWidget* parent = nullptr);
+    QVariant loadResource(int type, const QUrl& name) override;
+};
 
 TopicBrowser::TopicBrowser(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);
@@ -232,7 +241,6 @@ void HelpWindow::showTopic(int topic) {
         const QSignalBlocker blocker(contents_);
         contents_->setCurrentRow(topic);
     }
-    emit topicShown(topic);
 }
 
 void HelpWindow::showItemTopic(const QListWidgetItem* item) {
