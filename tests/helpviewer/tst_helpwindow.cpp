@@ -125,6 +125,12 @@ struct Parts {
     QLabel* status;
 };
 
+// Types `text` as keys through the window: they reach the widget with the focus.
+void typeInto(const HelpWindow& window, const QString& text) {
+    for (const QChar c : text)
+        QTest::keyClick(window.windowHandle(), c.toLatin1());
+}
+
 QString shownText(const HelpWindow& window) {
     return Parts::find<QTextBrowser>(window, "topicText")->toPlainText();
 }
@@ -181,29 +187,29 @@ void HelpWindowTest::showsHelpFile() {
 
     // The finder command puts the focus on the Contents list; the arrow keys browse topics.
     QCOMPARE(QApplication::focusWidget(), parts.contents);
-    QTest::keyClick(parts.contents, Qt::Key_Down);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Down);
     QCOMPARE(parts.contents->currentRow(), 1);
     QVERIFY(
         shownText(window).contains(QStringLiteral("Tulips grow from bulbs planted in autumn.")));
     QVERIFY(!shownText(window).contains(QStringLiteral("evil")));
-    QTest::keyClick(parts.contents, Qt::Key_Down);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Down);
     QVERIFY(shownText(window).contains(QStringLiteral("Apple trees need pruning")));
 
     // A link to an anchor inside another topic shows that topic; an outside address is not
     // followed. Tab picks the links of the topic text in turn, Enter follows one.
     window.showTopic(0);
     parts.text->setFocus();
-    QTest::keyClick(parts.text, Qt::Key_Tab);
-    QTest::keyClick(parts.text, Qt::Key_Return);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
     QCOMPARE(parts.contents->currentRow(), 1);
     QCOMPARE(parts.contents->currentRow(), 1);
 
     window.showTopic(0);
     parts.text->setFocus();
-    QTest::keyClick(parts.text, Qt::Key_Tab);
-    QTest::keyClick(parts.text, Qt::Key_Tab);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
     QCOMPARE(parts.text->textCursor().selectedText(), QStringLiteral("the web"));
-    QTest::keyClick(parts.text, Qt::Key_Return);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
     QCOMPARE(parts.contents->currentRow(), 0);
     QVERIFY(shownText(window).contains(QStringLiteral("Roses need sun and water.")));
 }
@@ -323,7 +329,8 @@ void HelpWindowTest::indexLeadsToTopics() {
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     QTabBar* tabBar = parts.tabs->tabBar();
-    QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(1).center());
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                      tabBar->mapTo(&window, tabBar->tabRect(1).center()));
     QCOMPARE(parts.tabs->currentIndex(), 1);
     QCOMPARE(QApplication::focusWidget(), parts.indexLine);
 
@@ -337,27 +344,28 @@ void HelpWindowTest::indexLeadsToTopics() {
                              QStringLiteral("tulips")};
     QCOMPARE(itemTexts(parts.indexList), sorted);
 
-    QTest::keyClicks(parts.indexLine, QStringLiteral("th"));
+    typeInto(window, QStringLiteral("th"));
     QCOMPARE(itemTexts(parts.indexList, true), QStringList{QStringLiteral("Thorns")});
     QCOMPARE(parts.indexList->currentItem()->text(), QStringLiteral("Thorns"));
-    QTest::keyClick(parts.indexLine, Qt::Key_Return);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
     QCOMPARE(parts.contents->currentRow(), 0);
 
-    QTest::keyClick(parts.indexLine, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(parts.indexLine, QStringLiteral("PR"));
+    QTest::keyClick(window.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    typeInto(window, QStringLiteral("PR"));
     QCOMPARE(itemTexts(parts.indexList, true).size(), 2);
-    QTest::keyClick(parts.indexLine, Qt::Key_Down);
-    QTest::keyClick(parts.indexLine, Qt::Key_Return);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Down);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
     QCOMPARE(parts.contents->currentRow(), 2);
     QVERIFY(shownText(window).contains(QStringLiteral("Apple trees need pruning")));
 
     // Emptying the line shows every keyword again; a click on one shows its topic.
-    QTest::keyClick(parts.indexLine, Qt::Key_Backspace);
-    QTest::keyClick(parts.indexLine, Qt::Key_Backspace);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Backspace);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Backspace);
     QCOMPARE(itemTexts(parts.indexList, true), sorted);
     QListWidget* list = parts.indexList;
     const QRect tulips = list->visualItemRect(list->item(sorted.indexOf(QStringLiteral("tulips"))));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, tulips.center());
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                      list->viewport()->mapTo(&window, tulips.center()));
     QCOMPARE(parts.contents->currentRow(), 1);
     QVERIFY(shownText(window).contains(QStringLiteral("Tulips grow")));
 }
@@ -385,18 +393,18 @@ void HelpWindowTest::findListsTopicsWithEveryWord() {
     const Parts parts(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QTest::keyClick(parts.contents, Qt::Key_F, Qt::AltModifier);
+    QTest::keyClick(window.windowHandle(), Qt::Key_F, Qt::AltModifier);
     QCOMPARE(parts.tabs->currentIndex(), 2);
     QCOMPARE(QApplication::focusWidget(), parts.findLine);
 
-    QTest::keyClicks(parts.findLine, words);
+    typeInto(window, words);
     QCOMPARE(itemTexts(parts.findList), topics);
     if (topics.isEmpty())
         return;
 
     // Enter shows the topic chosen in the list, the first one unless the arrows moved.
-    QTest::keyClick(parts.findLine, Qt::Key_Down);
-    QTest::keyClick(parts.findLine, Qt::Key_Return);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Down);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
     const QString chosen = topics.value(1, topics.first());
     QVERIFY(shownText(window).startsWith(chosen));
     QCOMPARE(parts.contents->currentItem()->text(), chosen);
