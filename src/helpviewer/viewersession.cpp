@@ -19,8 +19,12 @@ ViewerSession::ViewerSession(const QString& folder, QObject* parent)
     : QObject(parent), folder_(folder) {}
 
 bool ViewerSession::handOverOrListen(const ViewerRequest& request) {
+    // Without a runtime folder each start is a viewer of its own.
+    if (folder_.isEmpty())
+        return false;
     QLockFile lock(folder_ + QStringLiteral("/versifex-help.lock"));
-    lock.lock();
+    if (!lock.lock())
+        return false;
     if (handOver(request))
         return true;
     listen();

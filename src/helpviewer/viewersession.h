@@ -25,6 +25,7 @@ public:
     // Hands `request` to the viewer already listening and returns true once it has taken it.
     // Otherwise this viewer listens from now on (a socket left behind by a viewer that ended
     // is replaced) and false is returned. A lock file makes the choice one start at a time.
+    // Without a folder, or when the lock cannot be made, it only returns false.
     bool handOverOrListen(const ViewerRequest& request);
 
 signals:
