@@ -18,7 +18,7 @@ void acceptQtOptions(QCommandLineParser* parser) {
     };
     add(QStringLiteral("platform platformpluginpath platformtheme plugin qwindowgeometry "
                        "geometry qwindowtitle title qwindowicon icon session style stylesheet "
-                       "display name qmljsdebugger dialogs"),
+                       "display name visual qmljsdebugger dialogs"),
         QStringLiteral("value"));
     add(QStringLiteral("reverse testability widgetcount nograb dograb sync"), QString());
 }
