@@ -30,6 +30,7 @@ test: build
 
 bench: build
 	$(BUILD)/bench/scan-benchmark --benchmark_min_time=1
+	$(BUILD)/bench/window-benchmark --benchmark_min_time=1
 
 # The Debian package, in $(BUILD)-package.
 package:

@@ -12,7 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 packages=(
     # build
     cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    # the Debian word lists that the build makes the bundled lists from
+    # the sources of the bundled word lists (the build sorts and converts them with a Qt tool)
     wamerican wspanish witalian wngerman
 )
 # the Debian package: dpkg-shlibdeps finds its dependencies, file tells the programs apart
@@ -25,6 +25,8 @@ test_packages=(
     xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3 python3-pyatspi
     # desktop entry, AppStream and package checks
     desktop-file-utils appstream appstream-compose lintian
+    # the desktop fonts the window's texts are checked against
+    fonts-dejavu-core fonts-cantarell fonts-noto-core
 )
 
 for option in "$@"; do

@@ -43,8 +43,7 @@ QVariant TopicBrowser::loadResource(int type, const QUrl& name) {
     return QTextBrowser::loadResource(type, name);
 }
 
-HelpWindow::HelpWindow(const HelpDocument& document, int command, QWidget* parent)
-    : QWidget(parent), document_(document) {
+HelpWindow::HelpWindow(const LoadedHelp& help, int command, QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Versifex Help"));
 
     tabs_ = new QTabWidget;
@@ -56,8 +55,8 @@ HelpWindow::HelpWindow(const HelpDocument& document, int command, QWidget* paren
 
     browser_ = new TopicBrowser;
     browser_->setObjectName(QStringLiteral("topicText"));
-    browser_->document()->setDefaultStyleSheet(document_.styleSheet());
     browser_->document()->setDocumentMargin(12);
+    browser_->document()->setUndoRedoEnabled(false);
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
 
     auto* splitter = new QSplitter(Qt::Horizontal);
@@ -67,9 +66,16 @@ HelpWindow::HelpWindow(const HelpDocument& document, int command, QWidget* paren
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({300, 600});
 
+    // Why a help file was not used; the text may hold any path, so it is never markup.
+    status_ = new QLabel;
+    status_->setObjectName(QStringLiteral("helpStatus"));
+    status_->setTextFormat(Qt::PlainText);
+    status_->setWordWrap(true);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(splitter);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(status_);
 
     setTabOrder(tabs_, browser_);
     connect(tabs_, &QTabWidget::currentChanged, this, &HelpWindow::focusPage);
@@ -80,7 +86,22 @@ HelpWindow::HelpWindow(const HelpDocument& document, int command, QWidget* paren
     connect(quitShortcut, &QShortcut::activated, this, &QWidget::close);
 
     resize(900, 620);
+    open(help, command);
+}
+
+void HelpWindow::open(const LoadedHelp& help, int command) {
+    document_ = help.document;
+    browser_->document()->setDefaultStyleSheet(document_.styleSheet());
+    fillContents();
+    fillIndex();
+    findLine_->clear();
+    updateFind({});
+    status_->setText(help.message());
+    status_->setVisible(!help.problem.isEmpty());
+
+    current_ = -1;
     showTopic(0);
+    tabs_->setCurrentIndex(ContentsPage);
     if (command == HelpFinderCommand)
         contents_->setFocus();
     else
@@ -90,12 +111,17 @@ HelpWindow::HelpWindow(const HelpDocument& document, int command, QWidget* paren
 QWidget* HelpWindow::createContentsPage() {
     contents_ = createTopicList(nullptr);
     contents_->setObjectName(QStringLiteral("contentsList"));
+    connect(contents_, &QListWidget::currentRowChanged, this, &HelpWindow::showTopic);
+    return contents_;
+}
+
+void HelpWindow::fillContents() {
+    const QSignalBlocker blocker(contents_);
+    contents_->clear();
     for (const HelpTopic& topic : document_.topics()) {
         auto* item = new QListWidgetItem(topic.title, contents_);
         item->setData(Qt::ToolTipRole, plainToolTip(topic.title));
     }
-    connect(contents_, &QListWidget::currentRowChanged, this, &HelpWindow::showTopic);
-    return contents_;
 }
 
 // A line above a list of topics: Enter in the line, or choosing an item, shows the item's
@@ -118,6 +144,20 @@ QWidget* HelpWindow::createIndexPage() {
     indexList_ = createTopicList(page);
     indexList_->setObjectName(QStringLiteral("indexList"));
 
+    connect(indexLine_, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
+    connectTopicLine(indexLine_, indexList_);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(label);
+    layout->addWidget(indexLine_);
+    layout->addWidget(indexList_, 1);
+    return page;
+}
+
+void HelpWindow::fillIndex() {
+    indexList_->clear();
+    const QSignalBlocker blocker(indexLine_);
+    indexLine_->clear();
     const QList<IndexEntry> entries = document_.index();
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const IndexEntry& entry = entries.at(i);
@@ -135,15 +175,6 @@ QWidget* HelpWindow::createIndexPage() {
     }
     if (indexList_->count() > 0)
         indexList_->setCurrentRow(0);
-
-    connect(indexLine_, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
-    connectTopicLine(indexLine_, indexList_);
-
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(label);
-    layout->addWidget(indexLine_);
-    layout->addWidget(indexList_, 1);
-    return page;
 }
 
 QWidget* HelpWindow::createFindPage() {
@@ -160,7 +191,6 @@ QWidget* HelpWindow::createFindPage() {
 
     connect(findLine_, &QLineEdit::textChanged, this, &HelpWindow::updateFind);
     connectTopicLine(findLine_, findList_);
-    updateFind({});
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(label);

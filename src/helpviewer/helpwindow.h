@@ -30,8 +30,12 @@ class HelpWindow : public QWidget {
 public:
     // `command` is the COMMAND of the command line: HelpFinderCommand puts the focus on the
     // Contents list, anything else on the topic text. Both show the first topic.
-    explicit HelpWindow(const HelpDocument& document, int command = HelpFinderCommand,
+    explicit HelpWindow(const LoadedHelp& help, int command = HelpFinderCommand,
                         QWidget* parent = nullptr);
+
+    // Shows `help` in place of the help shown so far, from its first topic, with the Contents
+    // tab in front; a problem with the help file is shown in the status line.
+    void open(const LoadedHelp& help, int command);
 
     const HelpDocument& document() const { return document_; }
     int currentTopic() const { return current_; }
@@ -56,6 +60,8 @@ protected:
 
 private:
     QWidget* createContentsPage();
+    void fillContents();
+    void fillIndex();
     void connectTopicLine(QLineEdit* line, QListWidget* list);
     QWidget* createIndexPage();
     QWidget* createFindPage();
@@ -75,6 +81,7 @@ private:
     QListWidget* findList_ = nullptr;
     QLabel* findStatus_ = nullptr;
     TopicBrowser* browser_ = nullptr;
+    QLabel* status_ = nullptr;
 };
 
 } // namespace versifex::help

@@ -38,10 +38,9 @@ int main(int argc, char* argv[]) {
 
     const LoadedHelp help = loadHelp(commandLine.helpFile);
     if (!help.problem.isEmpty())
-        std::fprintf(stderr, "versifex-help: %s Showing the built-in help.\n",
-                     qPrintable(help.problem));
+        std::fprintf(stderr, "versifex-help: %s\n", qPrintable(help.message()));
 
-    HelpWindow window(help.document, commandLine.command);
+    HelpWindow window(help, commandLine.command);
     window.show();
     return QApplication::exec();
 }

@@ -33,7 +33,7 @@ std::unique_ptr<FileSource> FileSource::open(const QString& path, QString* error
         *error = reason;
         return nullptr;
     }
-    return std::unique_ptr<FileSource>(new FileSource(fd));
+    return std::unique_ptr<FileSource>(new FileSource(fd, info.st_size));
 }
 
 FileSource::~FileSource() {

@@ -1,13 +1,16 @@
 #include "helpviewer/helpdocument.h"
 #include "helpviewer/helpwindow.h"
 #include "helpviewer/outsideresources.h"
+#include "hostilehelp.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStringEncoder>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -101,8 +104,12 @@ class HelpWindowTest : public QObject {
 private slots:
     void init();
     void showsHelpFile();
+    void readsHelpInItsEncoding_data();
+    void readsHelpInItsEncoding();
     void fallsBackToBuiltInHelp_data();
     void fallsBackToBuiltInHelp();
+    void boundsWhatQtChokesOn_data();
+    void boundsWhatQtChokesOn();
     void indexLeadsToTopics();
     void findListsTopicsWithEveryWord_data();
     void findListsTopicsWithEveryWord();
@@ -124,7 +131,7 @@ void HelpWindowTest::showsHelpFile() {
     const LoadedHelp help = loadHelp(gardenPath_);
     QVERIFY2(!help.builtIn, qPrintable(help.problem));
 
-    HelpWindow window(help.document, HelpFinderCommand);
+    HelpWindow window(help, HelpFinderCommand);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("Versifex Help"));
@@ -162,6 +169,29 @@ void HelpWindowTest::showsHelpFile() {
     QVERIFY(shownText(window).contains(QStringLiteral("Roses need sun and water.")));
 }
 
+void HelpWindowTest::readsHelpInItsEncoding_data() {
+    QTest::addColumn<QByteArray>("content");
+    const QString help = QStringLiteral("<h2>Caf\u00e9 \u20ac</h2><p>Text.</p>");
+    const auto withMark = [&](QStringConverter::Encoding encoding) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder.encode(help));
+    };
+    QTest::newRow("UTF-8") << help.toUtf8();
+    QTest::newRow("UTF-8 with its mark") << withMark(QStringConverter::Utf8);
+    QTest::newRow("UTF-16 LE with its mark") << withMark(QStringConverter::Utf16LE);
+    QTest::newRow("UTF-16 BE with its mark") << withMark(QStringConverter::Utf16BE);
+    QTest::newRow("Windows-1252") << QByteArray("<h2>Caf\xe9 \x80</h2><p>Text.</p>");
+    QTest::newRow("charset named in the file")
+        << QByteArray("<meta charset=\"iso-8859-15\"><h2>Caf\xe9 \xa4</h2><p>Text.</p>");
+}
+
+void HelpWindowTest::readsHelpInItsEncoding() {
+    QFETCH(QByteArray, content);
+    const LoadedHelp help = loadHelp(writeFile(dir_, QStringLiteral("encoded.hlp"), content));
+    QVERIFY2(!help.builtIn, qPrintable(help.problem));
+    QCOMPARE(help.document.topics().at(0).title, QStringLiteral("Caf\u00e9 \u20ac"));
+}
+
 void HelpWindowTest::fallsBackToBuiltInHelp_data() {
     QTest::addColumn<QString>("path");
     const QString valid = QString::fromUtf8(gardenHelp);
@@ -197,17 +227,56 @@ void HelpWindowTest::fallsBackToBuiltInHelp() {
 
     const LoadedHelp help = loadHelp(path);
     QVERIFY(help.builtIn);
-    QVERIFY(!help.problem.isEmpty());
+    // One sentence naming the file, then what is shown instead.
+    QVERIFY2(help.problem.startsWith(path) && help.problem.endsWith(u'.'),
+             qPrintable(help.problem));
+    QCOMPARE(help.message(), help.problem + QStringLiteral(" Showing the built-in help."));
 
-    HelpWindow window(help.document, HelpFinderCommand);
+    HelpWindow window(help, HelpFinderCommand);
     const QStringList titles = itemTexts(window.contentsList());
     QCOMPARE(titles.value(0), QStringLiteral("Getting started"));
     QCOMPARE(titles.size(), HelpDocument::builtIn().topics().size());
     QVERIFY(shownText(window).contains(QStringLiteral("Versifex finds rhymes by word ending.")));
 }
 
+void HelpWindowTest::boundsWhatQtChokesOn_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("refusal"); // empty: the file is shown
+    for (const HostileHelp& file : hostileHelpFiles())
+        QTest::newRow(file.name) << file.content << file.refusal;
+}
+
+// Hostile help files are refused, with the reason on the status line, or shown bounded. The
+// time bound is generous: only a hang fails; the benchmark records the real times.
+void HelpWindowTest::boundsWhatQtChokesOn() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, refusal);
+    const QString path = writeFile(dir_, QStringLiteral("hostile.hlp"), content);
+    QVERIFY(content.size() <= MaxHelpFileSize);
+
+    QElapsedTimer timer;
+    timer.start();
+    const LoadedHelp help = loadHelp(path);
+    HelpWindow window(help, HelpFinderCommand);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.grab();
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+
+    auto* status = window.findChild<QLabel*>(QStringLiteral("helpStatus"));
+    QVERIFY(status);
+    QCOMPARE(help.builtIn, !refusal.isEmpty());
+    QCOMPARE(status->isVisible(), !refusal.isEmpty());
+    if (refusal.isEmpty())
+        return;
+    QCOMPARE(
+        status->text(),
+        QStringLiteral("%1 cannot be shown: %2. Showing the built-in help.").arg(path, refusal));
+    QCOMPARE(help.message(), status->text());
+}
+
 void HelpWindowTest::indexLeadsToTopics() {
-    HelpWindow window(loadHelp(gardenPath_).document, HelpFinderCommand);
+    HelpWindow window(loadHelp(gardenPath_), HelpFinderCommand);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
@@ -269,7 +338,7 @@ void HelpWindowTest::findListsTopicsWithEveryWord() {
     QFETCH(QString, words);
     QFETCH(QStringList, topics);
 
-    HelpWindow window(loadHelp(gardenPath_).document, HelpFinderCommand);
+    HelpWindow window(loadHelp(gardenPath_), HelpFinderCommand);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(window.contentsList(), Qt::Key_F, Qt::AltModifier);
@@ -325,7 +394,7 @@ void HelpWindowTest::loadsNothingFromOutside() {
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir_.path());
     const OpenWatch watch(dir_.path());
-    HelpWindow window(help.document, HelpFinderCommand);
+    HelpWindow window(help, HelpFinderCommand);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.grab();
@@ -386,7 +455,7 @@ void HelpWindowTest::builtInHelpDocumentsTheProgram() {
     }
 
     // The messages are quoted exactly as the program shows them.
-    HelpWindow window(help, HelpFinderCommand);
+    HelpWindow window(loadHelp({}), HelpFinderCommand);
     window.showTopic(titles.indexOf(QStringLiteral("Messages")));
     const QString messages = shownText(window).simplified();
     for (const char* message :

@@ -95,25 +95,29 @@ public:
 
     bool showing(Versifex::Holder h) const { return window_->background() == &window_->holder(h); }
 
-    // Closes the next modal message box with its OK button and tells what it said.
-    struct SeenBox {
+    // Closes every modal message box that opens from now on, with a click on its OK button or
+    // with an Enter press (whose release then goes wherever the focus is), and tells how many
+    // opened and what the last one said.
+    enum class CloseWith { Click, EnterPress };
+    struct SeenBoxes {
+        int count = 0;
         QString title;
         QString text;
-        bool seen = false;
     };
-    std::shared_ptr<SeenBox> closeNextMessageBox() const {
-        auto seen = std::make_shared<SeenBox>();
+    std::shared_ptr<SeenBoxes> closeMessageBoxes(CloseWith how = CloseWith::Click) const {
+        auto seen = std::make_shared<SeenBoxes>();
         auto* poll = new QTimer(window_);
-        QObject::connect(poll, &QTimer::timeout, [seen, poll] {
+        QObject::connect(poll, &QTimer::timeout, [seen, how] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
+            if (!box || !box->isVisible())
                 return;
-            poll->deleteLater();
-            poll->stop();
-            seen->seen = true;
+            ++seen->count;
             seen->title = box->windowTitle();
             seen->text = box->text();
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            if (how == CloseWith::Click)
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            else
+                QTest::keyPress(box->windowHandle(), Qt::Key_Return);
         });
         poll->start(10);
         return seen;

@@ -1,0 +1,52 @@
+#pragma once
+
+// Word lists for the tests, the benchmarks and the fuzzer, and the rules they are read by,
+// written apart from the reader.
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+// hits lines ending in "ar" ("w0ar", "w1ar", ...), then misses lines ending in "xo".
+inline QByteArray hitList(int hits, int misses = 0) {
+    QByteArray bytes;
+    for (int i = 0; i < hits; ++i)
+        bytes += "w" + QByteArray::number(i) + "ar\n";
+    for (int i = 0; i < misses; ++i)
+        bytes += "m" + QByteArray::number(i) + "xo\n";
+    return bytes;
+}
+
+// The hits from to to - 1 of hitList, as a page shows them.
+inline QString hitPage(int from, int to) {
+    QString page;
+    for (int i = from; i < to; ++i)
+        page += QStringLiteral("w%1ar ").arg(i);
+    return page;
+}
+
+// A line of a list: where it starts, its length, and where its break is (-1 for a last line
+// without one).
+struct ListLineSpan {
+    qsizetype start;
+    qsizetype length;
+    qsizetype breakAt;
+};
+
+// LF, CR LF and CR each end a line; a final break adds no empty line.
+inline std::vector<ListLineSpan> splitLines(const QByteArray& bytes) {
+    std::vector<ListLineSpan> lines;
+    const qsizetype size = bytes.size();
+    qsizetype start = 0;
+    while (start < size) {
+        qsizetype j = start;
+        while (j < size && bytes[j] != '\n' && bytes[j] != '\r')
+            ++j;
+        if (j == size) {
+            lines.push_back({start, size - start, -1});
+            break;
+        }
+        lines.push_back({start, j - start, j});
+        start = bytes[j] == '\r' && j + 1 < size && bytes[j + 1] == '\n' ? j + 2 : j + 1;
+    }
+    return lines;
+}
