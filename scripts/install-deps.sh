@@ -27,6 +27,8 @@ test_packages=(
     desktop-file-utils appstream appstream-compose lintian
     # the desktop fonts the window's texts are checked against
     fonts-dejavu-core fonts-cantarell fonts-noto-core
+    # the GNOME theme of the end-to-end run on a dark theme, the screenshots' picture tools
+    qt6-gtk-platformtheme imagemagick
 )
 
 for option in "$@"; do

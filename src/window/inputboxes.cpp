@@ -41,8 +41,7 @@ void Versifex::leaveTextBox(QLineEdit* box, const QString& placeholder) {
         box->setText(placeholder);
 }
 
-// The boxes switch between two light palettes prepared once: building a new palette on every
-// focus change would keep growing Qt's caches, which are keyed by palette.
+// The boxes switch between two light palettes prepared once; a focus change builds none.
 void Versifex::setBoxColour(QWidget* box, QColor colour) {
     static const QPalette highlighted = lightPalette(Highlight);
     static const QPalette white = lightPalette(Qt::white);
