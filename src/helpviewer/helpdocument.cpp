@@ -1,5 +1,6 @@
 #include "helpviewer/helpdocument.h"
 
+#include "helpviewer/htmlbounds.h"
 #include "helpviewer/outsideresources.h"
 
 #include <QCollator>
@@ -92,14 +93,64 @@ QStringList HelpDocument::wordsOf(const QString& text) {
     return words;
 }
 
-bool HelpDocument::fromHtml(const QString& source, HelpDocument* document) {
+namespace {
+
+QString notHelpFile() {
+    return QStringLiteral("it is not a help file (an HTML document with <h2> topics)");
+}
+
+// An <h2> heading: its attributes, its text and where it starts.
+struct Heading {
+    qsizetype start = 0;
+    QString attributes;
+    QString text;
+};
+
+// The <h2> headings that are closed, in one pass: each search goes on from where the last ended.
+QList<Heading> headingsOf(const QString& body) {
+    QList<Heading> headings;
+    for (qsizetype from = 0;;) {
+        const qsizetype start = body.indexOf(QStringLiteral("<h2"), from, Qt::CaseInsensitive);
+        if (start < 0)
+            break;
+        const QChar after = start + 3 < body.size() ? body.at(start + 3) : QChar();
+        if (!(after.isSpace() || after == u'>' || after == u'/')) {
+            from = start + 3;
+            continue;
+        }
+        const qsizetype tagEnd = body.indexOf(u'>', start);
+        const qsizetype close =
+            tagEnd < 0 ? -1 : body.indexOf(QStringLiteral("</h2"), tagEnd, Qt::CaseInsensitive);
+        const qsizetype closeEnd = close < 0 ? -1 : body.indexOf(u'>', close);
+        if (closeEnd < 0)
+            break;
+        headings.append({start, body.mid(start + 3, tagEnd - start - 3),
+                         body.mid(tagEnd + 1, close - tagEnd - 1)});
+        from = closeEnd + 1;
+    }
+    return headings;
+}
+
+// Titles and keywords longer than this are cut: they fill one line of a list.
+constexpr qsizetype MaxLabelLength = 200;
+
+QString label(const QString& text) {
+    if (text.size() <= MaxLabelLength)
+        return text;
+    return text.left(MaxLabelLength - 1) + u'\u2026';
+}
+
+} // namespace
+
+QString HelpDocument::fromHtml(const QString& source, HelpDocument* document) {
     static const QRegularExpression styles(
         QStringLiteral(R"(<style\b[^>]*>([\s\S]*?)(?:</style\s*>|$))"), Caseless);
     static const QRegularExpression imports(QStringLiteral(R"(@import[^;]*;?)"), Caseless);
-    static const QRegularExpression headings(QStringLiteral(R"(<h2\b([^>]*)>([\s\S]*?)</h2\s*>)"),
-                                             Caseless);
 
-    const QString html = withoutActiveContent(source);
+    const BoundedHtml bounded = boundedHtml(withoutActiveContent(source));
+    if (!bounded.problem.isEmpty())
+        return bounded.problem;
+    const QString& html = bounded.html;
     QString styleSheet;
     for (auto it = styles.globalMatch(html); it.hasNext();)
         styleSheet += it.next().captured(1) + u'\n';
@@ -108,31 +159,28 @@ bool HelpDocument::fromHtml(const QString& source, HelpDocument* document) {
     QString body = bodyOf(html);
     body.remove(styles);
 
-    QList<QRegularExpressionMatch> starts;
-    for (auto it = headings.globalMatch(body); it.hasNext();)
-        starts.append(it.next());
-    if (starts.isEmpty())
-        return false;
+    const QList<Heading> headings = headingsOf(body);
+    if (headings.isEmpty())
+        return notHelpFile();
 
     HelpDocument result;
     result.styleSheet_ = styleSheet;
-    for (qsizetype i = 0; i < starts.size(); ++i) {
-        const auto& heading = starts.at(i);
-        const qsizetype end =
-            i + 1 < starts.size() ? starts.at(i + 1).capturedStart() : body.size();
+    for (qsizetype i = 0; i < headings.size(); ++i) {
+        const Heading& heading = headings.at(i);
+        const qsizetype end = i + 1 < headings.size() ? headings.at(i + 1).start : body.size();
         HelpTopic topic;
-        topic.html = body.mid(heading.capturedStart(), end - heading.capturedStart());
-        topic.title = plainText(heading.captured(2)).simplified();
+        topic.html = body.mid(heading.start, end - heading.start);
+        topic.title = label(plainText(heading.text).simplified());
         if (topic.title.isEmpty())
             topic.title = QStringLiteral("Topic %1").arg(i + 1);
-        topic.id = attribute(heading.captured(1), QStringLiteral("id"));
+        topic.id = attribute(heading.attributes, QStringLiteral("id"));
         if (topic.id.isEmpty())
             topic.id = QStringLiteral("topic-%1").arg(i + 1);
         const QStringList keywords =
-            attribute(heading.captured(1), QStringLiteral("data-keywords")).split(u';');
+            attribute(heading.attributes, QStringLiteral("data-keywords")).split(u';');
         for (const QString& keyword : keywords) {
             if (!keyword.trimmed().isEmpty())
-                topic.keywords.append(keyword.trimmed());
+                topic.keywords.append(label(keyword.trimmed()));
         }
         topic.words = wordsOf(topic.title + u'\n' + plainText(topic.html));
         std::sort(topic.words.begin(), topic.words.end());
@@ -140,16 +188,16 @@ bool HelpDocument::fromHtml(const QString& source, HelpDocument* document) {
         result.topics_.append(topic);
     }
     *document = std::move(result);
-    return true;
+    return {};
 }
 
 HelpDocument HelpDocument::builtIn() {
     static const HelpDocument document = [] {
         HelpDocument help;
         QFile file(QStringLiteral(":/versifex/help/vxhelp.html"));
-        if (file.open(QIODevice::ReadOnly) && fromHtml(QString::fromUtf8(file.readAll()), &help)) {
+        if (file.open(QIODevice::ReadOnly) &&
+            fromHtml(QString::fromUtf8(file.readAll()), &help).isEmpty())
             return help;
-        }
         fromHtml(QStringLiteral("<h2 id=\"missing\">Help</h2><p>The built-in help is missing from "
                                 "this copy of the help viewer.</p>"),
                  &help);
@@ -210,6 +258,8 @@ QList<int> HelpDocument::find(const QString& query) const {
 
 namespace {
 
+// The text in the encoding that a byte-order mark or a <meta> charset names, else UTF-8 when it
+// is valid, else Windows-1252.
 QString decodedHelp(const QByteArray& data) {
     QStringDecoder decoder = QStringDecoder::decoderForHtml(data);
     if (decoder.isValid()) {
@@ -243,23 +293,25 @@ LoadedHelp loadHelp(const QString& path) {
     if (info.size() > MaxHelpFileSize)
         return builtInBecause(tooLarge);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return builtInBecause(
-            QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
-    const QByteArray data = file.read(MaxHelpFileSize + 1);
+    const QByteArray data =
+        file.open(QIODevice::ReadOnly) ? file.read(MaxHelpFileSize + 1) : QByteArray();
     if (file.error() != QFileDevice::NoError)
         return builtInBecause(
-            QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
+            QStringLiteral("%1 cannot be read: %2.").arg(path, file.errorString()));
     if (data.size() > MaxHelpFileSize)
         return builtInBecause(tooLarge);
-    const QString notHelp =
-        QStringLiteral("%1 is not a help file (an HTML document with <h2> topics).").arg(path);
-    if (data.contains('\0'))
-        return builtInBecause(notHelp);
+    // NUL is looked for in the text, not the bytes: UTF-16 text holds zero bytes.
+    const QString text = decodedHelp(data);
     HelpDocument document;
-    if (!HelpDocument::fromHtml(decodedHelp(data), &document))
-        return builtInBecause(notHelp);
+    const QString problem =
+        text.contains(QChar()) ? notHelpFile() : HelpDocument::fromHtml(text, &document);
+    if (!problem.isEmpty())
+        return builtInBecause(QStringLiteral("%1 cannot be shown: %2.").arg(path, problem));
     return {document, false, {}};
+}
+
+QString LoadedHelp::message() const {
+    return problem.isEmpty() ? QString() : problem + QStringLiteral(" Showing the built-in help.");
 }
 
 } // namespace versifex::help

@@ -24,10 +24,11 @@ struct IndexEntry {
 // A help document in the viewer's format: one HTML document whose <h2> headings start topics.
 class HelpDocument {
 public:
-    // Reads a help document from HTML text. Returns false, leaving *document untouched, when the
-    // text holds no topic. Scripts, frames, embedded objects and links to outside style sheets
-    // are dropped.
-    static bool fromHtml(const QString& html, HelpDocument* document);
+    // Reads a help document from HTML text. Scripts, frames, embedded objects and links to
+    // outside style sheets are dropped. Returns why the text is not used (a sentence without its
+    // full stop), leaving *document untouched, when it holds no topic or breaks a bound of
+    // htmlbounds.h; else an empty text.
+    static QString fromHtml(const QString& html, HelpDocument* document);
 
     // The help built into the viewer.
     static HelpDocument builtIn();
@@ -62,11 +63,14 @@ struct LoadedHelp {
     HelpDocument document;
     bool builtIn = true;
     QString problem; // why the file was not used; empty when it was used or no file was given
+
+    // The problem and that the built-in help is shown instead; empty when there is no problem.
+    QString message() const;
 };
 
 // Reads the help file at `path` (a local path, see localHelpPath()). When the path is empty, or
-// the file is missing, is not a regular file, is too large, cannot be read or holds no topic,
-// the result is the built-in help.
+// the file is missing, is not a regular file, is too large, cannot be read, holds no topic or
+// breaks a bound, the result is the built-in help.
 LoadedHelp loadHelp(const QString& path);
 
 } // namespace versifex::help

@@ -1,8 +1,10 @@
 #include "helpviewer/helpwindow.h"
 
 #include "helpviewer/outsideresources.h"
+#include "helpviewer/viewercolours.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace versifex::help {
@@ -23,6 +26,14 @@ constexpr int TopicRole = Qt::UserRole;
 
 enum Page { ContentsPage, IndexPage, FindPage };
 
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 96, 128, 256})
+        icon.addFile(QStringLiteral(":/versifex/help/icons/versifex-%1.png").arg(size),
+                     QSize(size, size));
+    return icon;
+}
+
 QListWidget* createTopicList(QWidget* parent) {
     auto* list = new QListWidget(parent);
     list->setUniformItemSizes(true);
@@ -31,6 +42,14 @@ QListWidget* createTopicList(QWidget* parent) {
 }
 
 } // namespace
+
+// The topic text. It follows no link and loads nothing from outside the viewer: a picture named
+// by a help file shows the placeholder; only the viewer's own resources (qrc:) are read.
+class TopicBrowser : public QTextBrowser {
+public:
+    explicit TopicBrowser(QWidget* parent = nullptr);
+    QVariant loadResource(int type, const QUrl& name) override;
+};
 
 TopicBrowser::TopicBrowser(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);
@@ -43,9 +62,9 @@ QVariant TopicBrowser::loadResource(int type, const QUrl& name) {
     return QTextBrowser::loadResource(type, name);
 }
 
-HelpWindow::HelpWindow(const HelpDocument& document, int command, QWidget* parent)
-    : QWidget(parent), document_(document) {
+HelpWindow::HelpWindow(const LoadedHelp& help, int command, QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Versifex Help"));
+    setWindowIcon(programIcon());
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("helpTabs"));
@@ -56,9 +75,10 @@ HelpWindow::HelpWindow(const HelpDocument& document, int command, QWidget* paren
 
     browser_ = new TopicBrowser;
     browser_->setObjectName(QStringLiteral("topicText"));
-    browser_->document()->setDefaultStyleSheet(document_.styleSheet());
     browser_->document()->setDocumentMargin(12);
+    browser_->document()->setUndoRedoEnabled(false);
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
+    browser_->installEventFilter(this);
 
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->setChildrenCollapsible(false);
@@ -67,9 +87,16 @@ HelpWindow::HelpWindow(const HelpDocument& document, int command, QWidget* paren
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({300, 600});
 
+    // Why a help file was not used; the text may hold any path, so it is never markup.
+    status_ = new QLabel;
+    status_->setObjectName(QStringLiteral("helpStatus"));
+    status_->setTextFormat(Qt::PlainText);
+    status_->setWordWrap(true);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(splitter);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(status_);
 
     setTabOrder(tabs_, browser_);
     connect(tabs_, &QTabWidget::currentChanged, this, &HelpWindow::focusPage);
@@ -80,22 +107,49 @@ HelpWindow::HelpWindow(const HelpDocument& document, int command, QWidget* paren
     connect(quitShortcut, &QShortcut::activated, this, &QWidget::close);
 
     resize(900, 620);
+    open(help, command);
+}
+
+void HelpWindow::open(const LoadedHelp& help, int command) {
+    document_ = help.document;
+    applyColours();
+    fillContents();
+    fillIndex();
+    findLine_->clear();
+    updateFind({});
+    status_->setText(help.message());
+    status_->setVisible(!help.problem.isEmpty());
+
+    current_ = -1;
     showTopic(0);
+    tabs_->setCurrentIndex(ContentsPage);
     if (command == HelpFinderCommand)
         contents_->setFocus();
     else
         browser_->setFocus();
 }
 
+void HelpWindow::bringToFront() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 QWidget* HelpWindow::createContentsPage() {
     contents_ = createTopicList(nullptr);
     contents_->setObjectName(QStringLiteral("contentsList"));
+    connect(contents_, &QListWidget::currentRowChanged, this, &HelpWindow::showTopic);
+    return contents_;
+}
+
+void HelpWindow::fillContents() {
+    const QSignalBlocker blocker(contents_);
+    contents_->clear();
     for (const HelpTopic& topic : document_.topics()) {
         auto* item = new QListWidgetItem(topic.title, contents_);
         item->setData(Qt::ToolTipRole, plainToolTip(topic.title));
     }
-    connect(contents_, &QListWidget::currentRowChanged, this, &HelpWindow::showTopic);
-    return contents_;
 }
 
 // A line above a list of topics: Enter in the line, or choosing an item, shows the item's
@@ -118,6 +172,20 @@ QWidget* HelpWindow::createIndexPage() {
     indexList_ = createTopicList(page);
     indexList_->setObjectName(QStringLiteral("indexList"));
 
+    connect(indexLine_, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
+    connectTopicLine(indexLine_, indexList_);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(label);
+    layout->addWidget(indexLine_);
+    layout->addWidget(indexList_, 1);
+    return page;
+}
+
+void HelpWindow::fillIndex() {
+    indexList_->clear();
+    const QSignalBlocker blocker(indexLine_);
+    indexLine_->clear();
     const QList<IndexEntry> entries = document_.index();
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const IndexEntry& entry = entries.at(i);
@@ -135,15 +203,6 @@ QWidget* HelpWindow::createIndexPage() {
     }
     if (indexList_->count() > 0)
         indexList_->setCurrentRow(0);
-
-    connect(indexLine_, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
-    connectTopicLine(indexLine_, indexList_);
-
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(label);
-    layout->addWidget(indexLine_);
-    layout->addWidget(indexList_, 1);
-    return page;
 }
 
 QWidget* HelpWindow::createFindPage() {
@@ -160,7 +219,6 @@ QWidget* HelpWindow::createFindPage() {
 
     connect(findLine_, &QLineEdit::textChanged, this, &HelpWindow::updateFind);
     connectTopicLine(findLine_, findList_);
-    updateFind({});
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(label);
@@ -183,7 +241,6 @@ void HelpWindow::showTopic(int topic) {
         const QSignalBlocker blocker(contents_);
         contents_->setCurrentRow(topic);
     }
-    emit topicShown(topic);
 }
 
 void HelpWindow::showItemTopic(const QListWidgetItem* item) {
@@ -257,7 +314,22 @@ void HelpWindow::focusPage(int page) {
     }
 }
 
+// The viewer's own colours go first, so that a help file's style sheet may set its own.
+void HelpWindow::applyColours() {
+    const QPalette& palette = browser_->palette();
+    browser_->document()->setDefaultStyleSheet(
+        viewerStyleSheet(palette.color(QPalette::Base), palette.color(QPalette::Text)) +
+        document_.styleSheet());
+}
+
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The desktop theme changed: the topic is shown again in colours for its new background.
+    if (watched == browser_ && event->type() == QEvent::PaletteChange) {
+        applyColours();
+        const int topic = current_;
+        current_ = -1;
+        showTopic(topic);
+    }
     // The arrow and page keys in a typing line move through the list below it.
     if (event->type() == QEvent::KeyPress && (watched == indexLine_ || watched == findLine_)) {
         const auto* key = static_cast<QKeyEvent*>(event);

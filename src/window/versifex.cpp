@@ -93,6 +93,7 @@ void Versifex::buildControls() {
     language->setEditText(QStringLiteral("language"));
     language->setToolTip(QStringLiteral("Language used in search"));
     language->setAccessibleName(QStringLiteral("Language"));
+    language->lineEdit()->setAccessibleName(QStringLiteral("Language"));
 
     outword = place(new QPlainTextEdit(face), "outword", Layout::outword);
     outword->setPlainText(QStringLiteral("Results\r\n"));
@@ -147,12 +148,13 @@ namespace {
 
 using Handler = void (Versifex::*)();
 using KeyPressHandler = void (Versifex::*)(qint16);
-using KeyUpHandler = void (Versifex::*)(qint16, Qt::KeyboardModifiers);
+using KeyHandler = void (Versifex::*)(qint16, Qt::KeyboardModifiers);
 using MouseHandler = void (Versifex::*)(qint16, Qt::KeyboardModifiers, float, float);
 
 void connectBox(Versifex* window, QWidget* box, Handler gotFocus, Handler lostFocus,
-                KeyPressHandler keyPress, KeyUpHandler keyUp) {
+                KeyPressHandler keyPress, KeyHandler keyUp, KeyHandler keyDown) {
     auto* events = new ControlEvents(box);
+    QObject::connect(events, &ControlEvents::KeyDown, window, keyDown);
     QObject::connect(events, &ControlEvents::GotFocus, window, gotFocus);
     QObject::connect(events, &ControlEvents::LostFocus, window, lostFocus);
     QObject::connect(events, &ControlEvents::KeyPress, window, keyPress);
@@ -170,13 +172,14 @@ void connectArea(Versifex* window, ClickArea* area, MouseHandler mouseDown, Mous
 
 void Versifex::connectHandlers() {
     connectBox(this, inword, &Versifex::inword_GotFocus, &Versifex::inword_LostFocus,
-               &Versifex::inword_KeyPress, &Versifex::inword_KeyUp);
+               &Versifex::inword_KeyPress, &Versifex::inword_KeyUp, &Versifex::boxKeyDown);
     connectBox(this, number, &Versifex::number_GotFocus, &Versifex::number_LostFocus,
-               &Versifex::number_KeyPress, &Versifex::number_KeyUp);
+               &Versifex::number_KeyPress, &Versifex::number_KeyUp, &Versifex::boxKeyDown);
     connectBox(this, language, &Versifex::language_GotFocus, &Versifex::language_LostFocus,
-               &Versifex::language_KeyPress, &Versifex::language_KeyUp);
+               &Versifex::language_KeyPress, &Versifex::language_KeyUp, &Versifex::boxKeyDown);
     connectArea(this, Search, &Versifex::Search_MouseDown, &Versifex::Search_MouseUp,
                 &Versifex::Search_Click);
     connectArea(this, L, &Versifex::L_MouseDown, &Versifex::L_MouseUp, &Versifex::L_Click);
     connectArea(this, R, &Versifex::R_MouseDown, &Versifex::R_MouseUp, &Versifex::R_Click);
+    connectPageKeys();
 }
