@@ -1,6 +1,8 @@
 #include "about/aboutwindow.h"
 
 #include "controls/clickarea.h"
+#include "controls/programicon.h"
+#include "controls/skinlook.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>
@@ -31,8 +33,9 @@ AboutWindow::AboutWindow()
                            Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Versifex 2.0"));
-    setWindowIcon(QIcon(QStringLiteral(":/skins/versifex.ico")));
+    setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
+    setPalette(lightPalette());
 
     face = new PictureFace(QSize(424, 319), HolderPictures, this);
     auto* layout = new QVBoxLayout(this);

@@ -20,10 +20,13 @@ ControlEvents::ControlEvents(QWidget* control) : QObject(control) {
 
 bool ControlEvents::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
-    case QEvent::KeyPress:
-        for (const QChar c : static_cast<QKeyEvent*>(event)->text())
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        emit KeyDown(keyCode(key), key->modifiers());
+        for (const QChar c : key->text())
             emit KeyPress(static_cast<qint16>(c.unicode()));
         break;
+    }
     case QEvent::KeyRelease: {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!key->isAutoRepeat())

@@ -10,9 +10,11 @@
 #include "search/languages.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <utility>
 
 void Versifex::inword_KeyPress(qint16 keyascii) {
     searchmssg2(keyascii);
@@ -55,16 +57,36 @@ void Versifex::announceSearch() {
     outword->viewport()->repaint();
 }
 
-void Versifex::inword_KeyUp(qint16 keycode, Qt::KeyboardModifiers) {
+// An Enter release searches only when the press of that Enter went to one of the three
+// boxes (the press may have moved the focus to another box). An Enter that closed a message
+// box, chose a menu item or was pressed in another window starts nothing: otherwise closing
+// "Result overload!" with Enter would bring it back at once.
+void Versifex::boxKeyDown(qint16 keycode, Qt::KeyboardModifiers) {
     if (keycode == EnterCode)
+        enterPressedInABox_ = true;
+}
+
+bool Versifex::enterReleasedFromABox(qint16 keycode) {
+    return keycode == EnterCode && std::exchange(enterPressedInABox_, false);
+}
+
+// A release that comes after the window lost the keyboard belongs to another press.
+void Versifex::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        enterPressedInABox_ = false;
+    QMainWindow::changeEvent(event);
+}
+
+void Versifex::inword_KeyUp(qint16 keycode, Qt::KeyboardModifiers) {
+    if (enterReleasedFromABox(keycode))
         analyseword();
 }
 void Versifex::number_KeyUp(qint16 keycode, Qt::KeyboardModifiers) {
-    if (keycode == EnterCode)
+    if (enterReleasedFromABox(keycode))
         analyseword();
 }
 void Versifex::language_KeyUp(qint16 keycode, Qt::KeyboardModifiers) {
-    if (keycode == EnterCode)
+    if (enterReleasedFromABox(keycode))
         analyseword();
 }
 
@@ -104,12 +126,14 @@ void Versifex::choosedic(const QString& ending) {
 }
 
 // A list that is missing or cannot be read is reported like an input error, naming the
-// file and the system's reason; the stream in hand and the pages stay as they were.
+// file, the folder it was looked for in and the system's reason; the stream in hand and the
+// pages stay as they were.
 bool Versifex::opendic(const QString& fileName) {
     if (dicstream.open(fileName))
         return true;
-    reportInputError(QStringLiteral("Word list \"%1\" could not be opened: %2.")
-                         .arg(fileName, dicstream.errorString()),
+    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    reportInputError(QStringLiteral("Word list \"%1\" could not be opened in %2: %3.")
+                         .arg(fileName, folder, dicstream.errorString()),
                      language);
     return false;
 }

@@ -2,7 +2,8 @@
 
 #include "controls/clickarea.h"
 #include "controls/controlevents.h"
-#include "controls/pictureface.h"
+#include "controls/programicon.h"
+#include "controls/skinlook.h"
 #include "window/helpdialog.h"
 #include "window/layout.h"
 
@@ -45,7 +46,7 @@ QLabel* pageLabel(QWidget* parent, const char* name, const QString& caption, QRe
 Versifex::Versifex(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Versifex"));
     setWindowTitle(QStringLiteral("Versifex 2.0"));
-    setWindowIcon(QIcon(QStringLiteral(":/skins/versifex.ico")));
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     helpdialog = new HelpDialog(this);
@@ -65,9 +66,10 @@ Versifex::~Versifex() {
 void Versifex::buildControls() {
     face = new PictureFace(Layout::ClientSize, HolderPictures, this);
     face->setAutoFillBackground(true);
-    QPalette colours = face->palette();
+    QPalette colours = lightPalette();
     colours.setColor(QPalette::Window, WindowColour);
     face->setPalette(colours);
+    face->setFont(skinFont());
     setCentralWidget(face);
 
     inword = place(new QLineEdit(QStringLiteral("abc"), face), "inword", Layout::inword);
@@ -82,6 +84,7 @@ void Versifex::buildControls() {
 
     language = place(new QComboBox(face), "language", Layout::language);
     language->setEditable(true);
+    slimDropDownButton(language);
     // Without both, Qt completes "english" to "English" and appends typed texts as items.
     language->setInsertPolicy(QComboBox::NoInsert);
     language->setCompleter(nullptr);
@@ -90,6 +93,7 @@ void Versifex::buildControls() {
     language->setEditText(QStringLiteral("language"));
     language->setToolTip(QStringLiteral("Language used in search"));
     language->setAccessibleName(QStringLiteral("Language"));
+    language->lineEdit()->setAccessibleName(QStringLiteral("Language"));
 
     outword = place(new QPlainTextEdit(face), "outword", Layout::outword);
     outword->setPlainText(QStringLiteral("Results\r\n"));
@@ -144,12 +148,13 @@ namespace {
 
 using Handler = void (Versifex::*)();
 using KeyPressHandler = void (Versifex::*)(qint16);
-using KeyUpHandler = void (Versifex::*)(qint16, Qt::KeyboardModifiers);
+using KeyHandler = void (Versifex::*)(qint16, Qt::KeyboardModifiers);
 using MouseHandler = void (Versifex::*)(qint16, Qt::KeyboardModifiers, float, float);
 
 void connectBox(Versifex* window, QWidget* box, Handler gotFocus, Handler lostFocus,
-                KeyPressHandler keyPress, KeyUpHandler keyUp) {
+                KeyPressHandler keyPress, KeyHandler keyUp, KeyHandler keyDown) {
     auto* events = new ControlEvents(box);
+    QObject::connect(events, &ControlEvents::KeyDown, window, keyDown);
     QObject::connect(events, &ControlEvents::GotFocus, window, gotFocus);
     QObject::connect(events, &ControlEvents::LostFocus, window, lostFocus);
     QObject::connect(events, &ControlEvents::KeyPress, window, keyPress);
@@ -167,13 +172,14 @@ void connectArea(Versifex* window, ClickArea* area, MouseHandler mouseDown, Mous
 
 void Versifex::connectHandlers() {
     connectBox(this, inword, &Versifex::inword_GotFocus, &Versifex::inword_LostFocus,
-               &Versifex::inword_KeyPress, &Versifex::inword_KeyUp);
+               &Versifex::inword_KeyPress, &Versifex::inword_KeyUp, &Versifex::boxKeyDown);
     connectBox(this, number, &Versifex::number_GotFocus, &Versifex::number_LostFocus,
-               &Versifex::number_KeyPress, &Versifex::number_KeyUp);
+               &Versifex::number_KeyPress, &Versifex::number_KeyUp, &Versifex::boxKeyDown);
     connectBox(this, language, &Versifex::language_GotFocus, &Versifex::language_LostFocus,
-               &Versifex::language_KeyPress, &Versifex::language_KeyUp);
+               &Versifex::language_KeyPress, &Versifex::language_KeyUp, &Versifex::boxKeyDown);
     connectArea(this, Search, &Versifex::Search_MouseDown, &Versifex::Search_MouseUp,
                 &Versifex::Search_Click);
     connectArea(this, L, &Versifex::L_MouseDown, &Versifex::L_MouseUp, &Versifex::L_Click);
     connectArea(this, R, &Versifex::R_MouseDown, &Versifex::R_MouseUp, &Versifex::R_Click);
+    connectPageKeys();
 }

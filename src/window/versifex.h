@@ -31,6 +31,9 @@ public:
     const QPixmap& holder(Holder h) const { return face->holder(static_cast<int>(h)); }
     HelpDialog* helpDialog() const { return helpdialog; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void buildControls();
     void buildMenus();
@@ -62,6 +65,9 @@ private:
     void leavePagedMode();
     // Writes "Searching, please wait..." when the ending box holds a number above 0.
     void announceSearch();
+    // Notes an Enter press in one of the boxes; only its release searches.
+    void boxKeyDown(qint16 keycode, Qt::KeyboardModifiers shift);
+    bool enterReleasedFromABox(qint16 keycode);
     void inword_KeyUp(qint16 keycode, Qt::KeyboardModifiers shift);
     void number_KeyUp(qint16 keycode, Qt::KeyboardModifiers shift);
     void language_KeyUp(qint16 keycode, Qt::KeyboardModifiers shift);
@@ -98,6 +104,7 @@ private:
     // Page navigation
     void L_Click();
     void R_Click();
+    void connectPageKeys();
 
     // Menu commands and help
     void Form_Load();
@@ -119,5 +126,6 @@ private:
     HelpDialog* helpdialog = nullptr;
 
     WordListReader dicstream;
+    bool enterPressedInABox_ = false; // and not yet released
     PageStore pages;
 };

@@ -2,6 +2,8 @@
 // expects (the "@2x" pictures at exactly twice that size, showing the same picture), the icon
 // holds every size in both depths, the theme icons are 32-bit at their sizes, and a pressed
 // picture changes nothing but its button.
+#include "window/layout.h"
+
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -19,15 +21,13 @@ QString sourcePath(const QString& relative) {
 
 // "src/window/skins/fondo1" at scale 2 is "src/window/skins/fondo1@2x.jpg".
 QString picturePath(const QString& base, int scale) {
-    if (scale == 1) {
-        return base + u".jpg";
-    }
-    return base + u'@' + QString::number(scale) + u"x.jpg";
+    const QString suffix =
+        scale == 1 ? QStringLiteral(".jpg") : QStringLiteral("@%1x.jpg").arg(scale);
+    return base + suffix;
 }
 
 const QString Skins = QStringLiteral("src/window/skins/");
 const QString About = QStringLiteral("src/about/");
-constexpr QSize SkinSize(349, 340);
 constexpr QSize AboutSize(426, 320);
 
 // The button rectangle grown by a few pixels of shading, then outwards to whole 16 x 16
@@ -58,7 +58,7 @@ struct IconDirEntry {
 
 } // namespace
 
-class TestArtwork : public QObject {
+class ArtworkTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -76,13 +76,13 @@ private slots:
 // Every picture of both windows, without its ending, and its size on an ordinary screen.
 void addPictureRows(const std::function<void(const QString& base, QSize size)>& addRow) {
     for (const char* name : {"fondo1", "fondo2", "respage", "respageS", "respageL", "respageR"}) {
-        addRow(Skins + QLatin1StringView(name), SkinSize);
+        addRow(Skins + QLatin1StringView(name), Layout::SkinSize);
     }
-    addRow(About + u"about1", AboutSize);
-    addRow(About + u"about2", AboutSize);
+    addRow(About + QStringLiteral("about1"), AboutSize);
+    addRow(About + QStringLiteral("about2"), AboutSize);
 }
 
-void TestArtwork::pictureDecodesAtItsSize_data() {
+void ArtworkTest::pictureDecodesAtItsSize_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
     addPictureRows([](const QString& base, QSize size) {
@@ -93,7 +93,7 @@ void TestArtwork::pictureDecodesAtItsSize_data() {
     });
 }
 
-void TestArtwork::pictureDecodesAtItsSize() {
+void ArtworkTest::pictureDecodesAtItsSize() {
     QFETCH(QString, file);
     QFETCH(QSize, size);
     QImageReader reader(sourcePath(file));
@@ -114,14 +114,14 @@ void TestArtwork::pictureDecodesAtItsSize() {
              qPrintable(QStringLiteral("only %1 colours").arg(colours.size())));
 }
 
-void TestArtwork::doublePictureShowsTheSamePicture_data() {
+void ArtworkTest::doublePictureShowsTheSamePicture_data() {
     QTest::addColumn<QString>("base");
     addPictureRows([](const QString& base, QSize) { QTest::newRow(qPrintable(base)) << base; });
 }
 
 // The double-size picture, brought down to the ordinary size, matches the ordinary one: the
 // same drawing at the same places, not a shifted, cropped or different one.
-void TestArtwork::doublePictureShowsTheSamePicture() {
+void ArtworkTest::doublePictureShowsTheSamePicture() {
     QFETCH(QString, base);
     const QImage single =
         QImage(sourcePath(picturePath(base, 1))).convertToFormat(QImage::Format_RGB32);
@@ -144,14 +144,15 @@ void TestArtwork::doublePictureShowsTheSamePicture() {
              qPrintable(QStringLiteral("%1 % of the pixels differ").arg(100 * share)));
 }
 
-void TestArtwork::iconHoldsEverySizeInBothDepths() {
+void ArtworkTest::iconHoldsEverySizeInBothDepths() {
     QFile file(sourcePath(QStringLiteral("src/window/skins/versifex.ico")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray data = file.readAll();
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
     QVERIFY(data.size() >= 6);
-    QCOMPARE(qFromLittleEndian<quint16>(bytes + 0), quint16(0)); // reserved
-    QCOMPARE(qFromLittleEndian<quint16>(bytes + 2), quint16(1)); // an icon, not a cursor
+    QCOMPARE(qFromLittleEndian<quint16>(bytes + 0), static_cast<quint16>(0)); // reserved
+    QCOMPARE(qFromLittleEndian<quint16>(bytes + 2),
+             static_cast<quint16>(1)); // an icon, not a cursor
     const int count = qFromLittleEndian<quint16>(bytes + 4);
     QCOMPARE(count, 8);
     QVERIFY(data.size() >= 6 + 16 * count);
@@ -165,18 +166,22 @@ void TestArtwork::iconHoldsEverySizeInBothDepths() {
         const QString where =
             QStringLiteral("image %1 (%2 px, %3 bits)").arg(i).arg(entry.width).arg(entry.bitCount);
         QVERIFY2(entry.width == entry.height, qPrintable(where));
-        QVERIFY2(quint64(entry.offset) + entry.bytes <= quint64(data.size()), qPrintable(where));
+        QVERIFY2(static_cast<quint64>(entry.offset) + entry.bytes <=
+                     static_cast<quint64>(data.size()),
+                 qPrintable(where));
         QVERIFY2(entry.bytes >= 40, qPrintable(where));
 
         // The image's own BITMAPINFOHEADER: its depth must agree with the directory.
         const uchar* h = bytes + entry.offset;
-        QCOMPARE(qFromLittleEndian<quint32>(h + 0), quint32(40));
-        QCOMPARE(qFromLittleEndian<qint32>(h + 4), qint32(entry.width));
-        QCOMPARE(qFromLittleEndian<qint32>(h + 8), qint32(2 * entry.height)); // colour + mask
-        QCOMPARE(qFromLittleEndian<quint16>(h + 12), quint16(1));
+        QCOMPARE(qFromLittleEndian<quint32>(h + 0), static_cast<quint32>(40));
+        QCOMPARE(qFromLittleEndian<qint32>(h + 4), static_cast<qint32>(entry.width));
+        QCOMPARE(qFromLittleEndian<qint32>(h + 8),
+                 static_cast<qint32>(2 * entry.height)); // colour + mask
+        QCOMPARE(qFromLittleEndian<quint16>(h + 12), static_cast<quint16>(1));
         const int bits = qFromLittleEndian<quint16>(h + 14);
         QCOMPARE(bits, entry.bitCount);
-        QCOMPARE(qFromLittleEndian<quint32>(h + 16), quint32(0)); // uncompressed BMP, not PNG
+        QCOMPARE(qFromLittleEndian<quint32>(h + 16),
+                 static_cast<quint32>(0)); // uncompressed BMP, not PNG
 
         const int w = entry.width;
         const int maskStride = (w + 31) / 32 * 4;
@@ -188,11 +193,12 @@ void TestArtwork::iconHoldsEverySizeInBothDepths() {
             const quint32 coloursUsed = qFromLittleEndian<quint32>(h + 32);
             QVERIFY2(coloursUsed == 0 || coloursUsed == 256, qPrintable(where));
             const int stride = (w + 3) / 4 * 4;
-            QCOMPARE(entry.bytes, quint32(40 + 256 * 4 + stride * entry.height + maskBytes));
+            QCOMPARE(entry.bytes,
+                     static_cast<quint32>(40 + 256 * 4 + stride * entry.height + maskBytes));
             mask = h + 40 + 256 * 4 + stride * entry.height;
         } else {
             QCOMPARE(bits, 32);
-            QCOMPARE(entry.bytes, quint32(40 + 4 * w * entry.height + maskBytes));
+            QCOMPARE(entry.bytes, static_cast<quint32>(40 + 4 * w * entry.height + maskBytes));
             // The alpha channel carries the outline: some pixels clear, some solid.
             for (int p = 0; p < w * entry.height; ++p) {
                 const uchar alpha = h[40 + 4 * p + 3];
@@ -234,16 +240,17 @@ void TestArtwork::iconHoldsEverySizeInBothDepths() {
     QCOMPARE(sizes, (QSet<int>{16, 24, 32, 48}));
 }
 
-void TestArtwork::themeIconIs32BitAtItsSize_data() {
+void ArtworkTest::themeIconIs32BitAtItsSize_data() {
     QTest::addColumn<int>("size");
     for (int size : {16, 24, 32, 48, 64, 96, 128, 256}) {
         QTest::newRow(qPrintable(QString::number(size))) << size;
     }
 }
 
-void TestArtwork::themeIconIs32BitAtItsSize() {
+void ArtworkTest::themeIconIs32BitAtItsSize() {
     QFETCH(int, size);
-    QImageReader reader(sourcePath(Skins + u"icons/versifex-" + QString::number(size) + u".png"));
+    QImageReader reader(sourcePath(Skins + QStringLiteral("icons/versifex-") +
+                                   QString::number(size) + QStringLiteral(".png")));
     QCOMPARE(reader.format(), QByteArray("png"));
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
@@ -260,25 +267,22 @@ void TestArtwork::themeIconIs32BitAtItsSize() {
     QVERIFY(anyTransparent && anyOpaque);
 }
 
-void TestArtwork::pressedPictureDiffersOnlyAtItsButton_data() {
+void ArtworkTest::pressedPictureDiffersOnlyAtItsButton_data() {
     QTest::addColumn<QString>("pressed");
     QTest::addColumn<QString>("normal");
     QTest::addColumn<QRect>("button");
     QTest::addColumn<int>("scale");
-    const QRect search(288, 56, 49, 33);
-    const QRect left(224, 40, 25, 17);
-    const QRect right(256, 40, 17, 17);
-    const QRect ok(16, 40, 105, 49);
+    const QRect ok(16, 40, 105, 49); // the About window's OK area
     const struct {
         QString pressed;
         QString normal;
         QRect button;
     } pairs[] = {
-        {Skins + u"fondo2", Skins + u"fondo1", search},
-        {Skins + u"respageS", Skins + u"respage", search},
-        {Skins + u"respageL", Skins + u"respage", left},
-        {Skins + u"respageR", Skins + u"respage", right},
-        {About + u"about2", About + u"about1", ok},
+        {Skins + QStringLiteral("fondo2"), Skins + QStringLiteral("fondo1"), Layout::Search},
+        {Skins + QStringLiteral("respageS"), Skins + QStringLiteral("respage"), Layout::Search},
+        {Skins + QStringLiteral("respageL"), Skins + QStringLiteral("respage"), Layout::L},
+        {Skins + QStringLiteral("respageR"), Skins + QStringLiteral("respage"), Layout::R},
+        {About + QStringLiteral("about2"), About + QStringLiteral("about1"), ok},
     };
     for (const auto& pair : pairs) {
         for (int scale : {1, 2}) {
@@ -289,7 +293,7 @@ void TestArtwork::pressedPictureDiffersOnlyAtItsButton_data() {
     }
 }
 
-void TestArtwork::pressedPictureDiffersOnlyAtItsButton() {
+void ArtworkTest::pressedPictureDiffersOnlyAtItsButton() {
     QFETCH(QString, pressed);
     QFETCH(QString, normal);
     QFETCH(QRect, button);
@@ -324,5 +328,5 @@ void TestArtwork::pressedPictureDiffersOnlyAtItsButton() {
              qPrintable(QStringLiteral("only %1 pixels differ").arg(changedInside)));
 }
 
-QTEST_MAIN(TestArtwork)
+QTEST_MAIN(ArtworkTest)
 #include "tst_artwork.moc"

@@ -20,6 +20,7 @@ private slots:
     void screenReadersNameTheControls_data();
     void screenReadersNameTheControls();
     void screenReaderPressesSearch();
+    void screenReadersNameTheLanguageField();
 };
 
 void MainWindowTest::captionAndClientArea() {
@@ -215,6 +216,14 @@ void MainWindowTest::screenReaderPressesSearch() {
     search->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(f.outword()->toPlainText(), QStringLiteral("amore cuore "));
     QVERIFY(f.inword()->hasFocus()); // the area itself never takes the focus
+}
+
+// The text field inside the language box is what a screen reader meets when typing there.
+void MainWindowTest::screenReadersNameTheLanguageField() {
+    WindowFixture f;
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(f.language()->lineEdit());
+    QVERIFY(field);
+    QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Language"));
 }
 
 QTEST_MAIN(MainWindowTest)

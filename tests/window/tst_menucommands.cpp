@@ -3,6 +3,7 @@
 #include "window/helpdialog.h"
 #include "windowfixture.h"
 
+#include <QMenu>
 #include <QMenuBar>
 
 using Holder = Versifex::Holder;
@@ -53,6 +54,8 @@ private slots:
     void newFromPagedMode_data();
     void newFromPagedMode();
     void newKeepsTheFocusWhereItIs();
+    void newChosenWithEnterStartsNothing();
+    void enterPressedInAnotherWindowStartsNothing();
     void contentsStartsTheViewer();
     void aboutWindow();
     void aboutChosenTwiceIsOneWindow();
@@ -107,6 +110,51 @@ void MenuCommandsTest::newKeepsTheFocusWhereItIs() {
     choose(f, "New");
     QCOMPARE(f.inword()->text(), QStringLiteral("abc"));
     QVERIFY(f.inword()->hasFocus());
+}
+
+// The menu takes the press and runs New, which moves the focus to the word box; the release
+// reaches the word box.
+void MenuCommandsTest::newChosenWithEnterStartsNothing() {
+    WindowFixture f;
+    auto* file = f.child<QMenu>("File");
+    f.window()->menuBar()->setActiveAction(file->menuAction());
+    QTRY_VERIFY(file->isVisible());
+    file->setActiveAction(f.child<QAction>("New"));
+    QTest::keyPress(file->windowHandle(), Qt::Key_Return);
+    QTRY_VERIFY(!file->isVisible());
+    f.window()->activateWindow(); // as the desktop does when the menu has gone
+    QTRY_VERIFY(f.inword()->hasFocus());
+    QTest::keyRelease(f.window()->windowHandle(), Qt::Key_Return);
+    QCOMPARE(f.outword()->toPlainText(), QStringLiteral("Results"));
+    QCOMPARE(f.outword()->toolTip(), QStringLiteral("Results found in search"));
+}
+
+void MenuCommandsTest::enterPressedInAnotherWindowStartsNothing() {
+    WindowFixture f;
+    f.writeList(QStringLiteral("diceng.lexik"), QStringLiteral("star\nbar\n"));
+    f.fill(QStringLiteral("car"), QStringLiteral("2"), QStringLiteral("English"));
+    AboutWindow* about = openAbout(f);
+    QVERIFY(about);
+    QTest::keyPress(about->windowHandle(), Qt::Key_Return);
+    f.window()->activateWindow();
+    QTRY_VERIFY(f.window()->isActiveWindow());
+    QTest::keyRelease(f.window()->windowHandle(), Qt::Key_Return);
+    QCOMPARE(f.outword()->toolTip(), QStringLiteral("Results found in search"));
+    // The next whole Enter in the window searches.
+    f.key(Qt::Key_Return);
+    QCOMPARE(f.outword()->toolTip(), QStringLiteral("2 results found"));
+
+    // An Enter pressed in the window and released in the About window leaves nothing behind
+    // for a later release.
+    QTest::keyPress(f.window()->windowHandle(), Qt::Key_Return);
+    QCOMPARE(f.outword()->toPlainText(), QStringLiteral("Searching, please wait..."));
+    about->activateWindow();
+    QTRY_VERIFY(about->isActiveWindow());
+    QTest::keyRelease(about->windowHandle(), Qt::Key_Return);
+    f.window()->activateWindow();
+    QTRY_VERIFY(f.window()->isActiveWindow());
+    QTest::keyRelease(f.window()->windowHandle(), Qt::Key_Return);
+    QCOMPARE(f.outword()->toPlainText(), QStringLiteral("Searching, please wait..."));
 }
 
 void MenuCommandsTest::contentsStartsTheViewer() {

@@ -4,14 +4,9 @@
 namespace {
 
 void search(WindowFixture& f, int hits, int misses = 0) {
-    QByteArray bytes;
-    for (int i = 0; i < hits; ++i)
-        bytes += "w" + QByteArray::number(i) + "ar\n";
-    for (int i = 0; i < misses; ++i)
-        bytes += "miss\n";
-    f.writeBytes(QStringLiteral("diceng.lexik"), bytes);
+    f.writeHits(QStringLiteral("diceng.lexik"), hits, misses);
     f.fill(QStringLiteral("mar"), QStringLiteral("2"), QStringLiteral("English"));
-    auto box = f.closeNextMessageBox();
+    f.closeMessageBoxes();
     f.enterIn(f.inword());
 }
 
@@ -28,6 +23,8 @@ private slots:
     void overloadReachesPage33();
     void emptyLastPage();
     void unreachableAfterAnInputError();
+    void pageKeys_data();
+    void pageKeys();
 };
 
 void PageNavigationTest::threePages() {
@@ -83,6 +80,47 @@ void PageNavigationTest::unreachableAfterAnInputError() {
     f.click(f.area("R"), {5, 12});
     QCOMPARE(f.outword()->toPlainText(), QStringLiteral("Type a number in the ending box."));
     QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 3"));
+}
+
+void PageNavigationTest::pageKeys_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("word box") << "inword";
+    QTest::newRow("ending box") << "number";
+    QTest::newRow("language box") << "language";
+    QTest::newRow("results box") << "outword";
+}
+
+// Ctrl+Page Down and Ctrl+Page Up turn the pages as the arrows do, wherever the focus is.
+void PageNavigationTest::pageKeys() {
+    QFETCH(QString, focus);
+    WindowFixture f;
+    search(f, 2500);
+    f.focus(f.child<QWidget>(focus.toLatin1().constData()));
+    const auto ctrl = [&f](Qt::Key key) {
+        QTest::keyClick(f.window()->windowHandle(), key, Qt::ControlModifier);
+    };
+    const struct {
+        Qt::Key key;
+        const char* indicator;
+        const char* first;
+    } steps[] = {
+        {Qt::Key_PageUp, "1 of 3", "w0ar"},      {Qt::Key_PageDown, "2 of 3", "w1000ar"},
+        {Qt::Key_PageDown, "3 of 3", "w2000ar"}, {Qt::Key_PageDown, "3 of 3", "w2000ar"},
+        {Qt::Key_PageUp, "2 of 3", "w1000ar"},
+    };
+    for (const auto& step : steps) {
+        ctrl(step.key);
+        QCOMPARE(f.inpage()->text(), QString::fromLatin1(step.indicator));
+        QCOMPARE(firstWord(f), QString::fromLatin1(step.first));
+        QVERIFY(f.showing(Versifex::Holder::respage));
+    }
+
+    // With the arrows disabled the keys do nothing.
+    f.number()->setText(QStringLiteral("#"));
+    f.enterIn(f.inword());
+    ctrl(Qt::Key_PageDown);
+    QCOMPARE(f.inpage()->text(), QStringLiteral("2 of 3"));
+    QCOMPARE(f.outword()->toPlainText(), QStringLiteral("Type a number in the ending box."));
 }
 
 QTEST_MAIN(PageNavigationTest)

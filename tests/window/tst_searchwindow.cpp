@@ -16,6 +16,8 @@ private slots:
     void inputErrors();
     void unopenableList();
     void overloadShowsItsBoxThenThePages();
+    void enterThatClosesTheOverloadBoxStartsNothing_data();
+    void enterThatClosesTheOverloadBoxStartsNothing();
     void emptyListHasNoHits();
     void typedWordInComposedForm();
 };
@@ -111,8 +113,9 @@ void SearchWindowTest::unopenableList() {
     f.language()->setEditText(QStringLiteral("Italiano"));
     f.click(f.area("Search"));
     QCOMPARE(f.outword()->toPlainText(),
-             QStringLiteral("Word list \"dicita.lexik\" could not be opened: "
-                            "No such file or directory."));
+             QStringLiteral("Word list \"dicita.lexik\" could not be opened in %1: "
+                            "No such file or directory.")
+                 .arg(QDir::currentPath()));
     QCOMPARE(f.outword()->toolTip(), QStringLiteral("Search error"));
     QTRY_COMPARE(QApplication::focusWidget(), f.language());
 
@@ -126,12 +129,42 @@ void SearchWindowTest::overloadShowsItsBoxThenThePages() {
     WindowFixture f;
     f.writeHits(QStringLiteral("dicdeu.lexik"), 33000);
     f.fill(QStringLiteral("mar"), QStringLiteral("2"), QStringLiteral("Deutsch"));
-    auto box = f.closeNextMessageBox();
+    auto box = f.closeMessageBoxes();
     f.click(f.area("Search"));
-    QVERIFY(box->seen);
+    QCOMPARE(box->count, 1);
     QCOMPARE(box->title, QStringLiteral("Result overload!"));
     QCOMPARE(box->text, QStringLiteral("Memory limit reached, \n32767 results found."));
     QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 33"));
+    QCOMPARE(f.outword()->toolTip(), QStringLiteral("32767 results found"));
+}
+
+void SearchWindowTest::enterThatClosesTheOverloadBoxStartsNothing_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("a word") << "mar"
+                            << "2";
+    QTest::newRow("the empty word: every line a hit") << ""
+                                                      << "3";
+}
+
+// The search runs on the release of Enter and opens the box; an Enter press closes it, and
+// the release of that Enter reaches the word box.
+void SearchWindowTest::enterThatClosesTheOverloadBoxStartsNothing() {
+    QFETCH(QString, word);
+    QFETCH(QString, ending);
+    WindowFixture f;
+    f.writeHits(QStringLiteral("dicdeu.lexik"), 33000);
+    f.fill(word, ending, QStringLiteral("Deutsch"));
+    auto boxes = f.closeMessageBoxes(WindowFixture::CloseWith::EnterPress);
+    f.enterIn(f.inword());
+    QCOMPARE(boxes->count, 1);
+    f.window()->activateWindow(); // as the desktop does when the box has gone
+    QTRY_VERIFY(f.window()->isActiveWindow());
+    QTest::keyRelease(f.window()->windowHandle(), Qt::Key_Return);
+    QCOMPARE(boxes->count, 1);
+    QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 33"));
+    QVERIFY(f.inpage()->isVisible());
+    QVERIFY(f.outword()->toPlainText().startsWith(QStringLiteral("w0ar w1ar ")));
     QCOMPARE(f.outword()->toolTip(), QStringLiteral("32767 results found"));
 }
 
@@ -139,9 +172,9 @@ void SearchWindowTest::emptyListHasNoHits() {
     WindowFixture f;
     f.writeBytes(QStringLiteral("dicita.lexik"), QByteArray());
     f.fill(QStringLiteral("amore"), QStringLiteral("3"), QStringLiteral("Italiano"));
-    auto box = f.closeNextMessageBox();
+    auto box = f.closeMessageBoxes();
     f.enterIn(f.language());
-    QVERIFY(!box->seen);
+    QCOMPARE(box->count, 0);
     QCOMPARE(f.outword()->toPlainText(), QStringLiteral("No results were found in search"));
     QCOMPARE(f.outword()->toolTip(), QStringLiteral("No results found"));
     QVERIFY(!f.inpage()->isVisible());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window/versifex.h"
+#include "wordlists.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -56,12 +57,9 @@ public:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    // count lines ending in "ar", as in "w17ar".
-    void writeHits(const QString& name, int count) const {
-        QByteArray bytes;
-        for (int i = 0; i < count; ++i)
-            bytes += "w" + QByteArray::number(i) + "ar\n";
-        writeBytes(name, bytes);
+    // count lines ending in "ar", as in "w17ar", then misses lines that are no hit.
+    void writeHits(const QString& name, int count, int misses = 0) const {
+        writeBytes(name, hitList(count, misses));
     }
 
     // The three inputs, set as a user leaves them; then the focus goes to box.
@@ -95,25 +93,29 @@ public:
 
     bool showing(Versifex::Holder h) const { return window_->background() == &window_->holder(h); }
 
-    // Closes the next modal message box with its OK button and tells what it said.
-    struct SeenBox {
+    // Closes every modal message box that opens from now on, with a click on its OK button or
+    // with an Enter press (whose release then goes wherever the focus is), and tells how many
+    // opened and what the last one said.
+    enum class CloseWith { Click, EnterPress };
+    struct SeenBoxes {
+        int count = 0;
         QString title;
         QString text;
-        bool seen = false;
     };
-    std::shared_ptr<SeenBox> closeNextMessageBox() const {
-        auto seen = std::make_shared<SeenBox>();
+    std::shared_ptr<SeenBoxes> closeMessageBoxes(CloseWith how = CloseWith::Click) const {
+        auto seen = std::make_shared<SeenBoxes>();
         auto* poll = new QTimer(window_);
-        QObject::connect(poll, &QTimer::timeout, [seen, poll] {
+        QObject::connect(poll, &QTimer::timeout, [seen, how] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
+            if (!box || !box->isVisible())
                 return;
-            poll->deleteLater();
-            poll->stop();
-            seen->seen = true;
+            ++seen->count;
             seen->title = box->windowTitle();
             seen->text = box->text();
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            if (how == CloseWith::Click)
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            else
+                QTest::keyPress(box->windowHandle(), Qt::Key_Return);
         });
         poll->start(10);
         return seen;

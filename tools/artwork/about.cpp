@@ -13,8 +13,6 @@ namespace art {
 
 namespace {
 
-using namespace aboutwindow;
-
 constexpr double Spine = 213.0;
 constexpr double PageTop = 13.0;
 constexpr double PageBottom = 303.0;
@@ -58,7 +56,7 @@ void drawCover(QImage& img) {
     cover.addRoundedRect(coverRect, 10, 10);
     dropShadow(img, cover, QPointF(1, 2), 3, QColor(0, 0, 0, 160));
 
-    QImage leather = blankImage(size, scale);
+    QImage leather = blankImage(AboutSize, scale);
     {
         QPainter p(&leather);
         p.setRenderHint(QPainter::Antialiasing);
@@ -68,7 +66,7 @@ void drawCover(QImage& img) {
         g.setColorAt(1.0, QColor(70, 28, 18));
         p.fillPath(cover, g);
     }
-    mottle(leather, QRect(QPoint(0, 0), size), Noise(32), 9.0, 0.28);
+    mottle(leather, QRect(QPoint(0, 0), AboutSize), Noise(32), 9.0, 0.28);
     {
         // Scuffed, lighter wear along the edges of the cover.
         const Noise wear(33);
@@ -113,7 +111,7 @@ void drawPages(QImage& img) {
         }
     }
 
-    QImage paper = blankImage(size, scale);
+    QImage paper = blankImage(AboutSize, scale);
     {
         QPainter p(&paper);
         p.setRenderHint(QPainter::Antialiasing);
@@ -398,7 +396,7 @@ void drawOkButton(QImage& img, const Fonts& fonts, bool pressed) {
 } // namespace
 
 AboutPictures drawAbout(const Fonts& fonts, int scale) {
-    QImage book = blankImage(size, scale);
+    QImage book = blankImage(AboutSize, scale);
     drawCover(book);
     drawPages(book);
     drawText(book, fonts);
@@ -406,7 +404,7 @@ AboutPictures drawAbout(const Fonts& fonts, int scale) {
     AboutPictures a;
     a.about1 = book.copy();
     drawOkButton(a.about1, fonts, false);
-    a.about2 = pressedVariant(a.about1, book, blockReach(ok, 4, size),
+    a.about2 = pressedVariant(a.about1, book, blockReach(AboutOk, 4, AboutSize),
                               [&](QImage& img) { drawOkButton(img, fonts, true); });
     return a;
 }

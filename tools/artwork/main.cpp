@@ -44,10 +44,9 @@ bool writePng(const QImage& image, const QString& path) {
 // "fondo1" at scale 2 is "fondo1@2x.jpg".
 QString jpegName(const char* name, int scale) {
     const QString base = QString::fromLatin1(name);
-    if (scale == 1) {
-        return base + u".jpg";
-    }
-    return base + u'@' + QString::number(scale) + u"x.jpg";
+    const QString suffix =
+        scale == 1 ? QStringLiteral(".jpg") : QStringLiteral("@%1x.jpg").arg(scale);
+    return base + suffix;
 }
 
 bool writePictures(const art::Fonts& fonts, int scale, const QDir& skinsDir, const QDir& aboutDir) {

@@ -1,6 +1,7 @@
 #include "skins.h"
 
 #include "canvas.h"
+#include "window/layout.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -15,7 +16,11 @@ namespace art {
 
 namespace {
 
-using namespace mainwindow;
+using Layout::inword;
+using Layout::language;
+using Layout::number;
+using Layout::outword;
+using Layout::SkinSize;
 
 constexpr int LineTop = 40;    // first ruled line: the title sits on it
 constexpr int LineStep = 18;   // distance of the ruled lines
@@ -24,13 +29,13 @@ constexpr int Grow = 4;        // how far a button's shading may reach past its 
 
 // The paper itself: cream with grain and fibres, lighter towards the upper left, ruled.
 QImage drawPaper(int scale) {
-    QImage img = blankImage(size, scale);
+    QImage img = blankImage(SkinSize, scale);
     const Noise cloud(11);
     const Noise fibre(12);
     const Noise grain(13);
-    const double cx = size.width() * 0.42;
-    const double cy = size.height() * 0.38;
-    const double reach = std::hypot(size.width() * 0.62, size.height() * 0.66);
+    const double cx = SkinSize.width() * 0.42;
+    const double cy = SkinSize.height() * 0.38;
+    const double reach = std::hypot(SkinSize.width() * 0.62, SkinSize.height() * 0.66);
     for (int y = 0; y < img.height(); ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
         const double ly = static_cast<double>(y) / scale;
@@ -72,7 +77,7 @@ QImage drawPaper(int scale) {
         }
     };
     const QColor blue(122, 160, 208);
-    for (int ly = LineTop; ly < size.height(); ly += LineStep) {
+    for (int ly = LineTop; ly < SkinSize.height(); ly += LineStep) {
         for (int x = 0; x < img.width(); ++x) {
             const double n = ink.fractal(static_cast<double>(x) / scale / 9.0, ly / 3.0, 3, 0.5);
             blendRow(x, ly, blue, 0.62 + 0.3 * n);
@@ -423,7 +428,7 @@ void drawArrow(QImage& img, bool left, bool pressed) {
 
 // The search button: a magnifying glass lying on a small raised card.
 void drawSearchButton(QImage& img, bool pressed) {
-    const QRectF plate = QRectF(search).adjusted(1.5, 1.5, -2.5, -2.5);
+    const QRectF plate = QRectF(Layout::Search).adjusted(1.5, 1.5, -2.5, -2.5);
     QPainterPath platePath;
     platePath.addRoundedRect(plate, 6, 6);
     const FaceLook look{
@@ -555,10 +560,9 @@ Skins drawSkins(const Fonts& fonts, int scale) {
     QImage turner = page.copy();
     drawPageBook(turner);
 
-    const QSize sz = size;
-    const QRect searchReach = blockReach(search, Grow, sz);
-    const QRect leftReach = blockReach(pageLeft, Grow, sz);
-    const QRect rightReach = blockReach(pageRight, Grow, sz);
+    const QRect searchReach = blockReach(Layout::Search, Grow, SkinSize);
+    const QRect leftReach = blockReach(Layout::L, Grow, SkinSize);
+    const QRect rightReach = blockReach(Layout::R, Grow, SkinSize);
 
     Skins s;
     s.fondo1 = page.copy();

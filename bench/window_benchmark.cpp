@@ -1,0 +1,112 @@
+// Enter to results in the real window, against the least any search must do: reading the same
+// list once and counting its lines, in the same process.
+//
+// BM_EnterToResults presses and releases Enter in the word box through the window (QTest), so
+// the press writes and paints "Searching, please wait..." and the release scans the German list
+// for "Zeitung" with ending 3 and sets the first page into the results box (setPlainText).
+// The window is offscreen: nothing is put on a screen.
+#include "window/versifex.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <algorithm>
+#include <cstring>
+#include <fcntl.h>
+#include <numeric>
+#include <unistd.h>
+#include <vector>
+
+#ifndef VERSIFEX_BENCH_LIST
+#error "VERSIFEX_BENCH_LIST must name the German word list"
+#endif
+
+namespace {
+
+// Counts the line feeds sixteen bytes at a time (GCC and Clang vector extensions: SSE2 on
+// x86-64). Each lane of the sum counts at most 255 blocks before it is emptied.
+qint64 countLineFeeds(const char* bytes, qsizetype size) {
+    using Lanes = char __attribute__((vector_size(16)));
+    constexpr qsizetype Width = sizeof(Lanes);
+    constexpr qsizetype Run = 255 * Width;
+    qint64 count = 0;
+    qsizetype i = 0;
+    for (; i + Run <= size; i += Run) {
+        Lanes sum = {};
+        for (qsizetype j = i; j < i + Run; j += Width) {
+            Lanes lanes;
+            std::memcpy(&lanes, bytes + j, Width);
+            sum -= reinterpret_cast<Lanes>(lanes == '\n'); // a match is -1 in its lane
+        }
+        unsigned char counts[Width];
+        std::memcpy(counts, &sum, Width);
+        count += std::accumulate(counts, counts + Width, 0);
+    }
+    return count + std::count(bytes + i, bytes + size, '\n');
+}
+
+// Reads the list once in 1 MiB blocks and counts its line feeds; -1 when it cannot be read.
+qint64 readAndCountLines(std::vector<char>& block) {
+    const int fd = ::open(VERSIFEX_BENCH_LIST, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    qint64 lines = 0;
+    ssize_t got = 0;
+    while ((got = ::read(fd, block.data(), block.size())) > 0)
+        lines += countLineFeeds(block.data(), got);
+    ::close(fd);
+    return got < 0 ? -1 : lines;
+}
+
+void BM_ReadListOnce(benchmark::State& state) {
+    std::vector<char> block(1 << 20);
+    qint64 lines = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lines = readAndCountLines(block));
+    if (lines < 0)
+        state.SkipWithError("cannot read " VERSIFEX_BENCH_LIST);
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_ReadListOnce)->Unit(benchmark::kMillisecond);
+
+void BM_EnterToResults(benchmark::State& state) {
+    Versifex window;
+    window.show();
+    window.findChild<QLineEdit*>(QStringLiteral("inword"))->setText(QStringLiteral("Zeitung"));
+    window.findChild<QLineEdit*>(QStringLiteral("number"))->setText(QStringLiteral("3"));
+    window.findChild<QComboBox*>(QStringLiteral("language"))
+        ->setEditText(QStringLiteral("Deutsch"));
+    auto* outword = window.findChild<QPlainTextEdit*>(QStringLiteral("outword"));
+    window.findChild<QLineEdit*>(QStringLiteral("inword"))->setFocus();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        QTest::keyPress(window.windowHandle(), Qt::Key_Return);
+        QTest::keyRelease(window.windowHandle(), Qt::Key_Return);
+    }
+    // The results, not a message: the first page holds words, the tool tip their number.
+    if (!outword->toolTip().endsWith(QStringLiteral("results found")))
+        state.SkipWithError(qPrintable(QStringLiteral("no results: ") + outword->toolTip()));
+    state.SetLabel(outword->toolTip().toStdString());
+}
+BENCHMARK(BM_EnterToResults)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The window looks for its lists in the working directory.
+    QDir::setCurrent(QFileInfo(QStringLiteral(VERSIFEX_BENCH_LIST)).absolutePath());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
