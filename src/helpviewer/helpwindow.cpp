@@ -118,7 +118,7 @@ void HelpWindow::open(const LoadedHelp& help, int command) {
     findLine_->clear();
     updateFind({});
     status_->setText(help.message());
-    status_->setVisible(!help.problem.isEmpty());
+    status_->setVisible(!help.problem.isEmpty() && !help.missing);
 
     current_ = -1;
     showTopic(0);

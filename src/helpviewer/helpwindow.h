@@ -28,7 +28,7 @@ public:
                         QWidget* parent = nullptr);
 
     // Shows `help` in place of the help shown so far, from its first topic, with the Contents
-    // tab in front; a problem with the help file is shown in the status line.
+    // tab in front; a problem with a help file that is there is shown in the status line.
     void open(const LoadedHelp& help, int command);
 
     // Shows the window, restored if it was minimised, above the others and active.

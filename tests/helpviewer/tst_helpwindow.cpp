@@ -172,7 +172,6 @@ void HelpWindowTest::showsHelpFile() {
     QVERIFY2(!help.builtIn, qPrintable(help.problem));
 
     HelpWindow window(help, HelpFinderCommand);
-
     const Parts parts(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -278,8 +277,12 @@ void HelpWindowTest::fallsBackToBuiltInHelp() {
     QCOMPARE(help.message(), help.problem + QStringLiteral(" Showing the built-in help."));
 
     HelpWindow window(help, HelpFinderCommand);
-
+    window.show();
     const Parts parts(window);
+    // A missing file is the usual case, no fault: only a file that is there is reported.
+    QCOMPARE(parts.status->isVisible(), QByteArray(QTest::currentDataTag()) != "missing");
+    if (parts.status->isVisible())
+        QCOMPARE(parts.status->text(), help.message());
     const QStringList titles = itemTexts(parts.contents);
     QCOMPARE(titles.value(0), QStringLiteral("Getting started"));
     QCOMPARE(titles.size(), HelpDocument::builtIn().topics().size());
@@ -389,7 +392,6 @@ void HelpWindowTest::findListsTopicsWithEveryWord() {
     QFETCH(QStringList, topics);
 
     HelpWindow window(loadHelp(gardenPath_), HelpFinderCommand);
-
     const Parts parts(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -505,7 +507,6 @@ void HelpWindowTest::ownColoursKeepTheirContrast() {
     QVERIFY(contrastRatio(QColor(0x77, 0x77, 0x77), Qt::white) < MinContrast);
 
     HelpWindow window(loadHelp({}), HelpFinderCommand);
-
     const Parts parts(window);
     window.show();
     const QPalette before = QApplication::palette();
