@@ -33,7 +33,8 @@ bench: build
 	$(BUILD)/bench/window-benchmark --benchmark_min_time=1
 
 # The Debian package, in $(BUILD)-package.
-package: deps
+package:
+	scripts/install-deps.sh --package
 	cmake -S . -B $(BUILD)-package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-package -j $(JOBS)
 	cd $(BUILD)-package && cpack -G DEB

@@ -1,11 +1,18 @@
 #include "controls/pictureface.h"
 
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
 
 PictureFace::PictureFace(QSize size, const QStringList& holders, QWidget* parent)
-    : QWidget(parent), resources_(holders), scale_(devicePixelRatioF() > 1 ? 2 : 1),
-      start_(decode(0)), pictures_(static_cast<size_t>(holders.size())), picture_(&start_) {
+    : QWidget(parent), resources_(holders), scale_(screenScale()), start_(decode(0)),
+      pictures_(static_cast<size_t>(holders.size())), picture_(&start_) {
     setFixedSize(size);
+}
+
+// The set of pictures for the screen: 2 on any screen whose ratio is above 1.
+int PictureFace::screenScale() const {
+    return devicePixelRatioF() > 1 ? 2 : 1;
 }
 
 void PictureFace::showHolder(int index) {
@@ -30,6 +37,28 @@ QPixmap PictureFace::decode(int index) const {
     Q_ASSERT_X(!picture.isNull(), "PictureFace", qPrintable(resource));
     picture.setDevicePixelRatio(scale_);
     return picture;
+}
+
+// The window exists once shown: from then on the face follows it from screen to screen.
+void PictureFace::showEvent(QShowEvent*) {
+    if (followsScreen_)
+        return;
+    followsScreen_ = true;
+    connect(window()->windowHandle(), &QWindow::screenChanged, this, &PictureFace::followScreen);
+}
+
+// Decoded again in place for the new ratio: the picture objects stay, and with them which
+// one the face shows.
+void PictureFace::followScreen() {
+    const int scale = screenScale();
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    start_ = decode(0);
+    for (size_t i = 0; i < pictures_.size(); ++i)
+        if (!pictures_[i].isNull())
+            pictures_[i] = i == 0 ? start_ : decode(static_cast<int>(i));
+    update();
 }
 
 void PictureFace::paintEvent(QPaintEvent*) {

@@ -11,7 +11,8 @@
 // holder, each decoded when first needed and kept. A background change only points the face
 // at a holder's picture, so which one it shows is told by identity. On a screen whose device
 // pixel ratio is above 1 it uses the pictures drawn at twice the size ("name@2x.jpg" beside
-// "name.jpg"); its size and everything placed on it stay in logical pixels.
+// "name.jpg"), and it follows its window to a screen with another ratio; its size and
+// everything placed on it stay in logical pixels.
 class PictureFace : public QWidget {
     Q_OBJECT
 public:
@@ -26,13 +27,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    int screenScale() const;
     QPixmap decode(int index) const;
+    void followScreen();
 
     QStringList resources_;
     int scale_;     // 1 or 2: which set of pictures the face uses
     QPixmap start_; // the window's own copy of the first holder's image
     mutable std::vector<QPixmap> pictures_;
     const QPixmap* picture_ = nullptr;
+    bool followsScreen_ = false;
 };

@@ -274,8 +274,8 @@ QString decodedHelp(const QByteArray& data) {
     return QString::fromLatin1(data);
 }
 
-LoadedHelp builtInBecause(const QString& problem) {
-    return {HelpDocument::builtIn(), true, problem};
+LoadedHelp builtInBecause(const QString& problem, bool missing = false) {
+    return {HelpDocument::builtIn(), true, problem, missing};
 }
 
 } // namespace
@@ -285,7 +285,7 @@ LoadedHelp loadHelp(const QString& path) {
         return builtInBecause({});
     const QFileInfo info(path);
     if (!info.exists())
-        return builtInBecause(QStringLiteral("%1 does not exist.").arg(path));
+        return builtInBecause(QStringLiteral("%1 does not exist.").arg(path), true);
     if (!info.isFile())
         return builtInBecause(QStringLiteral("%1 is not a file.").arg(path));
     const QString tooLarge =

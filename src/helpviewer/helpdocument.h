@@ -62,7 +62,8 @@ inline constexpr qint64 MaxHelpFileSize = 4 * 1024 * 1024;
 struct LoadedHelp {
     HelpDocument document;
     bool builtIn = true;
-    QString problem; // why the file was not used; empty when it was used or no file was given
+    QString problem;      // why the file was not used; empty when it was used or no file was given
+    bool missing = false; // no file is at the path: the usual case, not shown as a fault
 
     // The problem and that the built-in help is shown instead; empty when there is no problem.
     QString message() const;

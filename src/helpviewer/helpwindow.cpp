@@ -1,8 +1,10 @@
 #include "helpviewer/helpwindow.h"
 
 #include "helpviewer/outsideresources.h"
+#include "helpviewer/viewercolours.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace versifex::help {
@@ -23,6 +26,14 @@ constexpr int TopicRole = Qt::UserRole;
 
 enum Page { ContentsPage, IndexPage, FindPage };
 
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 96, 128, 256})
+        icon.addFile(QStringLiteral(":/versifex/help/icons/versifex-%1.png").arg(size),
+                     QSize(size, size));
+    return icon;
+}
+
 QListWidget* createTopicList(QWidget* parent) {
     auto* list = new QListWidget(parent);
     list->setUniformItemSizes(true);
@@ -31,6 +42,14 @@ QListWidget* createTopicList(QWidget* parent) {
 }
 
 } // namespace
+
+// The topic text. It follows no link and loads nothing from outside the viewer: a picture named
+// by a help file shows the placeholder; only the viewer's own resources (qrc:) are read.
+class TopicBrowser : public QTextBrowser {
+public:
+    explicit TopicBrowser(QWidget* parent = nullptr);
+    QVariant loadResource(int type, const QUrl& name) override;
+};
 
 TopicBrowser::TopicBrowser(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);
@@ -45,6 +64,7 @@ QVariant TopicBrowser::loadResource(int type, const QUrl& name) {
 
 HelpWindow::HelpWindow(const LoadedHelp& help, int command, QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Versifex Help"));
+    setWindowIcon(programIcon());
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("helpTabs"));
@@ -58,6 +78,7 @@ HelpWindow::HelpWindow(const LoadedHelp& help, int command, QWidget* parent) : Q
     browser_->document()->setDocumentMargin(12);
     browser_->document()->setUndoRedoEnabled(false);
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
+    browser_->installEventFilter(this);
 
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->setChildrenCollapsible(false);
@@ -91,13 +112,13 @@ HelpWindow::HelpWindow(const LoadedHelp& help, int command, QWidget* parent) : Q
 
 void HelpWindow::open(const LoadedHelp& help, int command) {
     document_ = help.document;
-    browser_->document()->setDefaultStyleSheet(document_.styleSheet());
+    applyColours();
     fillContents();
     fillIndex();
     findLine_->clear();
     updateFind({});
     status_->setText(help.message());
-    status_->setVisible(!help.problem.isEmpty());
+    status_->setVisible(!help.problem.isEmpty() && !help.missing);
 
     current_ = -1;
     showTopic(0);
@@ -106,6 +127,13 @@ void HelpWindow::open(const LoadedHelp& help, int command) {
         contents_->setFocus();
     else
         browser_->setFocus();
+}
+
+void HelpWindow::bringToFront() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }
 
 QWidget* HelpWindow::createContentsPage() {
@@ -213,7 +241,6 @@ void HelpWindow::showTopic(int topic) {
         const QSignalBlocker blocker(contents_);
         contents_->setCurrentRow(topic);
     }
-    emit topicShown(topic);
 }
 
 void HelpWindow::showItemTopic(const QListWidgetItem* item) {
@@ -287,7 +314,22 @@ void HelpWindow::focusPage(int page) {
     }
 }
 
+// The viewer's own colours go first, so that a help file's style sheet may set its own.
+void HelpWindow::applyColours() {
+    const QPalette& palette = browser_->palette();
+    browser_->document()->setDefaultStyleSheet(
+        viewerStyleSheet(palette.color(QPalette::Base), palette.color(QPalette::Text)) +
+        document_.styleSheet());
+}
+
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The desktop theme changed: the topic is shown again in colours for its new background.
+    if (watched == browser_ && event->type() == QEvent::PaletteChange) {
+        applyColours();
+        const int topic = current_;
+        current_ = -1;
+        showTopic(topic);
+    }
     // The arrow and page keys in a typing line move through the list below it.
     if (event->type() == QEvent::KeyPress && (watched == indexLine_ || watched == findLine_)) {
         const auto* key = static_cast<QKeyEvent*>(event);

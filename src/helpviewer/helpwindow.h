@@ -3,7 +3,6 @@
 #include "helpviewer/commandline.h"
 #include "helpviewer/helpdocument.h"
 
-#include <QTextBrowser>
 #include <QWidget>
 
 class QLabel;
@@ -14,17 +13,12 @@ class QTabWidget;
 
 namespace versifex::help {
 
-// The topic text. It follows no link and loads nothing from outside the viewer: a picture named
-// by a help file shows the placeholder; only the viewer's own resources (qrc:) are read.
-class TopicBrowser : public QTextBrowser {
-    Q_OBJECT
-public:
-    explicit TopicBrowser(QWidget* parent = nullptr);
-    QVariant loadResource(int type, const QUrl& name) override;
-};
+class TopicBrowser;
 
 // The help viewer's window: a side panel with the Contents, Index and Find tabs beside the
-// text of the topic shown.
+// text of the topic shown, and a status line under them. Its parts are named (objectName)
+// helpTabs, contentsList, indexLine, indexList, findLine, findList, findStatus, topicText and
+// helpStatus.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
@@ -34,26 +28,14 @@ public:
                         QWidget* parent = nullptr);
 
     // Shows `help` in place of the help shown so far, from its first topic, with the Contents
-    // tab in front; a problem with the help file is shown in the status line.
+    // tab in front; a problem with a help file that is there is shown in the status line.
     void open(const LoadedHelp& help, int command);
 
-    const HelpDocument& document() const { return document_; }
-    int currentTopic() const { return current_; }
-
-    QTabWidget* tabs() const { return tabs_; }
-    QListWidget* contentsList() const { return contents_; }
-    QLineEdit* indexLine() const { return indexLine_; }
-    QListWidget* indexList() const { return indexList_; }
-    QLineEdit* findLine() const { return findLine_; }
-    QListWidget* findList() const { return findList_; }
-    QLabel* findStatus() const { return findStatus_; }
-    TopicBrowser* browser() const { return browser_; }
+    // Shows the window, restored if it was minimised, above the others and active.
+    void bringToFront();
 
 public slots:
     void showTopic(int topic);
-
-signals:
-    void topicShown(int topic);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +52,7 @@ private:
     void showItemTopic(const QListWidgetItem* item);
     void followLink(const QUrl& url);
     void focusPage(int page);
+    void applyColours();
 
     HelpDocument document_;
     int current_ = -1;

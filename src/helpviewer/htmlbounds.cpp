@@ -23,11 +23,19 @@ bool isVoidElement(QStringView name) {
                           "wbr"_L1});
 }
 
-// Elements that end where the next one of their kind starts, when only such elements lie between.
+// Elements that end where the next one of their kind starts, when only such elements and
+// text-level ones lie between.
 bool endsAtItsLike(QStringView name) {
     using namespace Qt::Literals::StringLiterals;
     return isOneOf(name, {"p"_L1, "li"_L1, "dt"_L1, "dd"_L1, "tr"_L1, "td"_L1, "th"_L1, "option"_L1,
                           "h1"_L1, "h2"_L1, "h3"_L1, "h4"_L1, "h5"_L1, "h6"_L1});
+}
+
+// Text-level elements, which the start of a paragraph, item or cell closes with the one before.
+bool isTextLevel(QStringView name) {
+    using namespace Qt::Literals::StringLiterals;
+    return isOneOf(name, {"a"_L1, "b"_L1, "big"_L1, "code"_L1, "em"_L1, "font"_L1, "i"_L1, "s"_L1,
+                          "small"_L1, "span"_L1, "strong"_L1, "sub"_L1, "sup"_L1, "tt"_L1, "u"_L1});
 }
 
 bool isNameStart(QChar c) {
@@ -123,7 +131,8 @@ private:
         if (isVoidElement(name) || tag.endsWith(u"/>"))
             return;
         if (endsAtItsLike(name)) {
-            for (qsizetype i = open_.size() - 1; i >= 0 && endsAtItsLike(open_.at(i)); --i) {
+            for (qsizetype i = open_.size() - 1;
+                 i >= 0 && (endsAtItsLike(open_.at(i)) || isTextLevel(open_.at(i))); --i) {
                 if (open_.at(i) == name) {
                     open_.resize(i);
                     break;

@@ -41,10 +41,13 @@ void Versifex::leaveTextBox(QLineEdit* box, const QString& placeholder) {
         box->setText(placeholder);
 }
 
-// The boxes switch between two light palettes prepared once: building a new palette on every
-// focus change would keep growing Qt's caches, which are keyed by palette.
+// The boxes switch between two light palettes prepared once. The language box colours only
+// its text field: a new palette on the drop-down list itself makes Qt keep memory for each
+// change, without bound.
 void Versifex::setBoxColour(QWidget* box, QColor colour) {
     static const QPalette highlighted = lightPalette(Highlight);
     static const QPalette white = lightPalette(Qt::white);
+    if (auto* list = qobject_cast<QComboBox*>(box))
+        box = list->lineEdit();
     box->setPalette(colour == Highlight ? highlighted : white);
 }

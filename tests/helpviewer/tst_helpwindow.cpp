@@ -1,6 +1,7 @@
 #include "helpviewer/helpdocument.h"
 #include "helpviewer/helpwindow.h"
 #include "helpviewer/outsideresources.h"
+#include "helpviewer/viewercolours.h"
 #include "hostilehelp.h"
 
 #include <QDir>
@@ -10,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QStringEncoder>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -93,8 +96,43 @@ private:
     int fd_;
 };
 
+// The viewer's parts, found by their object names.
+struct Parts {
+    explicit Parts(const HelpWindow& window)
+        : tabs(find<QTabWidget>(window, "helpTabs")),
+          contents(find<QListWidget>(window, "contentsList")),
+          indexLine(find<QLineEdit>(window, "indexLine")),
+          indexList(find<QListWidget>(window, "indexList")),
+          findLine(find<QLineEdit>(window, "findLine")),
+          findList(find<QListWidget>(window, "findList")),
+          text(find<QTextBrowser>(window, "topicText")),
+          status(find<QLabel>(window, "helpStatus")) {}
+
+    template <typename T> static T* find(const HelpWindow& window, const char* name) {
+        auto* part = window.findChild<T*>(QString::fromLatin1(name));
+        if (!part)
+            qFatal("the help window has no %s", name);
+        return part;
+    }
+
+    QTabWidget* tabs;
+    QListWidget* contents;
+    QLineEdit* indexLine;
+    QListWidget* indexList;
+    QLineEdit* findLine;
+    QListWidget* findList;
+    QTextBrowser* text;
+    QLabel* status;
+};
+
+// Types `text` as keys through the window: they reach the widget with the focus.
+void typeInto(const HelpWindow& window, const QString& text) {
+    for (const QChar c : text)
+        QTest::keyClick(window.windowHandle(), c.toLatin1());
+}
+
 QString shownText(const HelpWindow& window) {
-    return window.browser()->toPlainText();
+    return Parts::find<QTextBrowser>(window, "topicText")->toPlainText();
 }
 
 } // namespace
@@ -115,6 +153,8 @@ private slots:
     void findListsTopicsWithEveryWord();
     void loadsNothingFromOutside_data();
     void loadsNothingFromOutside();
+    void ownColoursKeepTheirContrast_data();
+    void ownColoursKeepTheirContrast();
     void builtInHelpDocumentsTheProgram();
 
 private:
@@ -132,40 +172,44 @@ void HelpWindowTest::showsHelpFile() {
     QVERIFY2(!help.builtIn, qPrintable(help.problem));
 
     HelpWindow window(help, HelpFinderCommand);
+    const Parts parts(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("Versifex Help"));
-    QCOMPARE(itemTexts(window.contentsList()), gardenTitles);
-    QCOMPARE(window.currentTopic(), 0);
+    // The program's icon, drawn at each size rather than scaled.
+    const QList<QSize> iconSizes = window.windowIcon().availableSizes();
+    QVERIFY(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(256, 256)));
+    QCOMPARE(itemTexts(parts.contents), gardenTitles);
+    QCOMPARE(parts.contents->currentRow(), 0);
     QVERIFY(shownText(window).contains(QStringLiteral("Roses need sun and water.")));
     QVERIFY(!shownText(window).contains(QStringLiteral("Tulips grow")));
 
     // The finder command puts the focus on the Contents list; the arrow keys browse topics.
-    QCOMPARE(QApplication::focusWidget(), window.contentsList());
-    QTest::keyClick(window.contentsList(), Qt::Key_Down);
-    QCOMPARE(window.currentTopic(), 1);
+    QCOMPARE(QApplication::focusWidget(), parts.contents);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Down);
+    QCOMPARE(parts.contents->currentRow(), 1);
     QVERIFY(
         shownText(window).contains(QStringLiteral("Tulips grow from bulbs planted in autumn.")));
     QVERIFY(!shownText(window).contains(QStringLiteral("evil")));
-    QTest::keyClick(window.contentsList(), Qt::Key_Down);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Down);
     QVERIFY(shownText(window).contains(QStringLiteral("Apple trees need pruning")));
 
     // A link to an anchor inside another topic shows that topic; an outside address is not
     // followed. Tab picks the links of the topic text in turn, Enter follows one.
     window.showTopic(0);
-    window.browser()->setFocus();
-    QTest::keyClick(window.browser(), Qt::Key_Tab);
-    QTest::keyClick(window.browser(), Qt::Key_Return);
-    QCOMPARE(window.currentTopic(), 1);
-    QCOMPARE(window.contentsList()->currentRow(), 1);
+    parts.text->setFocus();
+    QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+    QCOMPARE(parts.contents->currentRow(), 1);
+    QCOMPARE(parts.contents->currentRow(), 1);
 
     window.showTopic(0);
-    window.browser()->setFocus();
-    QTest::keyClick(window.browser(), Qt::Key_Tab);
-    QTest::keyClick(window.browser(), Qt::Key_Tab);
-    QCOMPARE(window.browser()->textCursor().selectedText(), QStringLiteral("the web"));
-    QTest::keyClick(window.browser(), Qt::Key_Return);
-    QCOMPARE(window.currentTopic(), 0);
+    parts.text->setFocus();
+    QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(parts.text->textCursor().selectedText(), QStringLiteral("the web"));
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+    QCOMPARE(parts.contents->currentRow(), 0);
     QVERIFY(shownText(window).contains(QStringLiteral("Roses need sun and water.")));
 }
 
@@ -233,7 +277,13 @@ void HelpWindowTest::fallsBackToBuiltInHelp() {
     QCOMPARE(help.message(), help.problem + QStringLiteral(" Showing the built-in help."));
 
     HelpWindow window(help, HelpFinderCommand);
-    const QStringList titles = itemTexts(window.contentsList());
+    window.show();
+    const Parts parts(window);
+    // A missing file is the usual case, no fault: only a file that is there is reported.
+    QCOMPARE(parts.status->isVisible(), QByteArray(QTest::currentDataTag()) != "missing");
+    if (parts.status->isVisible())
+        QCOMPARE(parts.status->text(), help.message());
+    const QStringList titles = itemTexts(parts.contents);
     QCOMPARE(titles.value(0), QStringLiteral("Getting started"));
     QCOMPARE(titles.size(), HelpDocument::builtIn().topics().size());
     QVERIFY(shownText(window).contains(QStringLiteral("Versifex finds rhymes by word ending.")));
@@ -258,13 +308,13 @@ void HelpWindowTest::boundsWhatQtChokesOn() {
     timer.start();
     const LoadedHelp help = loadHelp(path);
     HelpWindow window(help, HelpFinderCommand);
+    const Parts parts(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.grab();
     QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
 
-    auto* status = window.findChild<QLabel*>(QStringLiteral("helpStatus"));
-    QVERIFY(status);
+    QLabel* status = parts.status;
     QCOMPARE(help.builtIn, !refusal.isEmpty());
     QCOMPARE(status->isVisible(), !refusal.isEmpty());
     if (refusal.isEmpty())
@@ -277,13 +327,15 @@ void HelpWindowTest::boundsWhatQtChokesOn() {
 
 void HelpWindowTest::indexLeadsToTopics() {
     HelpWindow window(loadHelp(gardenPath_), HelpFinderCommand);
+    const Parts parts(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    QTabBar* tabBar = window.tabs()->tabBar();
-    QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(1).center());
-    QCOMPARE(window.tabs()->currentIndex(), 1);
-    QCOMPARE(QApplication::focusWidget(), window.indexLine());
+    QTabBar* tabBar = parts.tabs->tabBar();
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                      tabBar->mapTo(&window, tabBar->tabRect(1).center()));
+    QCOMPARE(parts.tabs->currentIndex(), 1);
+    QCOMPARE(QApplication::focusWidget(), parts.indexLine);
 
     // Sorted without regard to letter case; a keyword of two topics names each topic.
     const QStringList sorted{QStringLiteral("Apple trees"),
@@ -293,30 +345,31 @@ void HelpWindowTest::indexLeadsToTopics() {
                              QStringLiteral("roses"),
                              QStringLiteral("Thorns"),
                              QStringLiteral("tulips")};
-    QCOMPARE(itemTexts(window.indexList()), sorted);
+    QCOMPARE(itemTexts(parts.indexList), sorted);
 
-    QTest::keyClicks(window.indexLine(), QStringLiteral("th"));
-    QCOMPARE(itemTexts(window.indexList(), true), QStringList{QStringLiteral("Thorns")});
-    QCOMPARE(window.indexList()->currentItem()->text(), QStringLiteral("Thorns"));
-    QTest::keyClick(window.indexLine(), Qt::Key_Return);
-    QCOMPARE(window.currentTopic(), 0);
+    typeInto(window, QStringLiteral("th"));
+    QCOMPARE(itemTexts(parts.indexList, true), QStringList{QStringLiteral("Thorns")});
+    QCOMPARE(parts.indexList->currentItem()->text(), QStringLiteral("Thorns"));
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+    QCOMPARE(parts.contents->currentRow(), 0);
 
-    QTest::keyClick(window.indexLine(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(window.indexLine(), QStringLiteral("PR"));
-    QCOMPARE(itemTexts(window.indexList(), true).size(), 2);
-    QTest::keyClick(window.indexLine(), Qt::Key_Down);
-    QTest::keyClick(window.indexLine(), Qt::Key_Return);
-    QCOMPARE(window.currentTopic(), 2);
+    QTest::keyClick(window.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    typeInto(window, QStringLiteral("PR"));
+    QCOMPARE(itemTexts(parts.indexList, true).size(), 2);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Down);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+    QCOMPARE(parts.contents->currentRow(), 2);
     QVERIFY(shownText(window).contains(QStringLiteral("Apple trees need pruning")));
 
     // Emptying the line shows every keyword again; a click on one shows its topic.
-    QTest::keyClick(window.indexLine(), Qt::Key_Backspace);
-    QTest::keyClick(window.indexLine(), Qt::Key_Backspace);
-    QCOMPARE(itemTexts(window.indexList(), true), sorted);
-    QListWidget* list = window.indexList();
+    QTest::keyClick(window.windowHandle(), Qt::Key_Backspace);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Backspace);
+    QCOMPARE(itemTexts(parts.indexList, true), sorted);
+    QListWidget* list = parts.indexList;
     const QRect tulips = list->visualItemRect(list->item(sorted.indexOf(QStringLiteral("tulips"))));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, tulips.center());
-    QCOMPARE(window.currentTopic(), 1);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                      list->viewport()->mapTo(&window, tulips.center()));
+    QCOMPARE(parts.contents->currentRow(), 1);
     QVERIFY(shownText(window).contains(QStringLiteral("Tulips grow")));
 }
 
@@ -339,23 +392,24 @@ void HelpWindowTest::findListsTopicsWithEveryWord() {
     QFETCH(QStringList, topics);
 
     HelpWindow window(loadHelp(gardenPath_), HelpFinderCommand);
+    const Parts parts(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QTest::keyClick(window.contentsList(), Qt::Key_F, Qt::AltModifier);
-    QCOMPARE(window.tabs()->currentIndex(), 2);
-    QCOMPARE(QApplication::focusWidget(), window.findLine());
+    QTest::keyClick(window.windowHandle(), Qt::Key_F, Qt::AltModifier);
+    QCOMPARE(parts.tabs->currentIndex(), 2);
+    QCOMPARE(QApplication::focusWidget(), parts.findLine);
 
-    QTest::keyClicks(window.findLine(), words);
-    QCOMPARE(itemTexts(window.findList()), topics);
+    typeInto(window, words);
+    QCOMPARE(itemTexts(parts.findList), topics);
     if (topics.isEmpty())
         return;
 
     // Enter shows the topic chosen in the list, the first one unless the arrows moved.
-    QTest::keyClick(window.findLine(), Qt::Key_Down);
-    QTest::keyClick(window.findLine(), Qt::Key_Return);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Down);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
     const QString chosen = topics.value(1, topics.first());
-    QCOMPARE(window.document().topics().at(window.currentTopic()).title, chosen);
-    QCOMPARE(window.contentsList()->currentItem()->text(), chosen);
+    QVERIFY(shownText(window).startsWith(chosen));
+    QCOMPARE(parts.contents->currentItem()->text(), chosen);
 }
 
 void HelpWindowTest::loadsNothingFromOutside_data() {
@@ -395,6 +449,7 @@ void HelpWindowTest::loadsNothingFromOutside() {
     QDir::setCurrent(dir_.path());
     const OpenWatch watch(dir_.path());
     HelpWindow window(help, HelpFinderCommand);
+    const Parts parts(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.grab();
@@ -410,13 +465,13 @@ void HelpWindowTest::loadsNothingFromOutside() {
         QToolTip::hideText();
         return QTextDocumentFragment::fromHtml(shown).toPlainText();
     };
-    QListWidget* contents = window.contentsList();
+    QListWidget* contents = parts.contents;
     QCOMPARE(toolTipOf(contents->viewport(), contents->visualItemRect(contents->item(0)).center()),
              title);
-    window.tabs()->setCurrentIndex(1);
-    QListWidget* index = window.indexList();
+    parts.tabs->setCurrentIndex(1);
+    QListWidget* index = parts.indexList;
     QCOMPARE(toolTipOf(index->viewport(), index->visualItemRect(index->item(0)).center()), title);
-    QTextBrowser* browser = window.browser();
+    QTextBrowser* browser = parts.text;
     QTextCursor hover = browser->document()->find(QStringLiteral("hover"));
     QCOMPARE(toolTipOf(browser->viewport(), browser->cursorRect(hover).center()), title);
     QDir::setCurrent(previous);
@@ -424,6 +479,63 @@ void HelpWindowTest::loadsNothingFromOutside() {
     QCOMPARE(watch.opened(), QStringList());
     const QVariant picture = browser->document()->resource(QTextDocument::ImageResource, target);
     QCOMPARE(picture.value<QImage>(), placeholderPicture());
+}
+
+void HelpWindowTest::ownColoursKeepTheirContrast_data() {
+    QTest::addColumn<QPalette>("palette");
+    const auto palette = [](QColor window, QColor base, QColor text, QColor link) {
+        QPalette result(window);
+        result.setColor(QPalette::Base, base);
+        result.setColor(QPalette::Text, text);
+        result.setColor(QPalette::WindowText, text);
+        result.setColor(QPalette::Link, link);
+        return result;
+    };
+    QTest::newRow("light") << QApplication::style()->standardPalette();
+    QTest::newRow("dark") << palette(QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x2a, 0x2a),
+                                     QColor(0xee, 0xee, 0xee), QColor(0x2a, 0x82, 0xda));
+    QTest::newRow("black") << palette(Qt::black, Qt::black, Qt::white, Qt::blue);
+    QTest::newRow("mid grey") << palette(QColor(0x60, 0x60, 0x60), QColor(0x6e, 0x6e, 0x6e),
+                                         Qt::white, QColor(0x2a, 0x82, 0xda));
+}
+
+// Headings, examples and links of the built-in help against the topic's background, after the
+// desktop's palette changes under an open window.
+void HelpWindowTest::ownColoursKeepTheirContrast() {
+    QFETCH(QPalette, palette);
+    QVERIFY(qFuzzyCompare(contrastRatio(Qt::black, Qt::white), 21.0));
+    QVERIFY(contrastRatio(QColor(0x77, 0x77, 0x77), Qt::white) < MinContrast);
+
+    HelpWindow window(loadHelp({}), HelpFinderCommand);
+    const Parts parts(window);
+    window.show();
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(palette);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    QCoreApplication::sendPostedEvents();
+
+    QTextBrowser* browser = parts.text;
+    const QColor base = browser->palette().color(QPalette::Base);
+    QCOMPARE(base, palette.color(QPalette::Base));
+    int headings = 0, examples = 0, links = 0;
+    for (int topic = 0; topic < parts.contents->count(); ++topic) {
+        window.showTopic(topic);
+        QTextDocument* document = browser->document();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (format.foreground().style() == Qt::NoBrush)
+                    continue;
+                const QColor colour = format.foreground().color();
+                QVERIFY2(contrastRatio(colour, base) >= MinContrast,
+                         qPrintable(it.fragment().text() + u' ' + colour.name()));
+                headings += block.blockFormat().headingLevel() > 0;
+                examples += format.fontFixedPitch() || format.fontFamilies().isValid();
+                links += format.isAnchor();
+            }
+        }
+    }
+    QVERIFY(headings > 0 && examples > 0 && links > 0);
 }
 
 void HelpWindowTest::builtInHelpDocumentsTheProgram() {
@@ -456,6 +568,7 @@ void HelpWindowTest::builtInHelpDocumentsTheProgram() {
 
     // The messages are quoted exactly as the program shows them.
     HelpWindow window(loadHelp({}), HelpFinderCommand);
+    const Parts parts(window);
     window.showTopic(titles.indexOf(QStringLiteral("Messages")));
     const QString messages = shownText(window).simplified();
     for (const char* message :

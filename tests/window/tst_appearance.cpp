@@ -118,6 +118,7 @@ private slots:
     void readableOnADarkTheme();
     void aboutWindowIsLightOnADarkTheme();
     void windowIconGivesItsSizes();
+    void focusLeavesTheLanguageListsPaletteAlone();
     void cleanup() {
         QApplication::setFont(QFont());
         QApplication::setPalette(QPalette());
@@ -190,16 +191,20 @@ void AppearanceTest::readableOnADarkTheme() {
                                  .arg(text.name(), behind.name())
                                  .arg(contrast(text, behind), 0, 'f', 1);
     };
-    const auto checkBox = [&check](QWidget* box, const QString& state) {
-        check(box->objectName() + state, box->palette().color(QPalette::Text),
-              box->palette().color(QPalette::Base));
+    // Where each box draws its text: the language box in its text field.
+    const std::pair<QString, QWidget*> boxes[] = {
+        {QStringLiteral("inword"), f.inword()},
+        {QStringLiteral("number"), f.number()},
+        {QStringLiteral("language"), f.language()->lineEdit()},
+        {QStringLiteral("outword"), f.outword()},
     };
-    QWidget* boxes[] = {f.inword(), f.number(), f.language(), f.outword()};
-    for (QWidget* box : boxes) {
-        checkBox(box, QStringLiteral(" at rest"));
-        f.focus(box);
-        checkBox(box, QStringLiteral(" focused"));
-    }
+    for (const auto& [name, box] : boxes)
+        for (bool focused : {false, true}) {
+            if (focused)
+                f.focus(box);
+            check(name + (focused ? QStringLiteral(" focused") : QStringLiteral(" at rest")),
+                  box->palette().color(QPalette::Text), box->palette().color(QPalette::Base));
+        }
     check(QStringLiteral("language list"), f.language()->view()->palette().color(QPalette::Text),
           f.language()->view()->palette().color(QPalette::Base));
     const QImage book = f.window()->holder(Versifex::Holder::respage).toImage();
@@ -229,6 +234,20 @@ void AppearanceTest::windowIconGivesItsSizes() {
         QCOMPARE(picture.size(), QSize(side, side));
         QVERIFY(picture.pixelColor(side / 2, side / 2).alpha() > 0);
     }
+}
+
+// The language box shows its focus colour in its text field. A new palette on the drop-down
+// list itself, at every focus change, makes Qt keep memory without bound.
+void AppearanceTest::focusLeavesTheLanguageListsPaletteAlone() {
+    WindowFixture f;
+    const qint64 before = f.language()->palette().cacheKey();
+    for (int i = 0; i < 3; ++i) {
+        f.focus(f.language());
+        QCOMPARE(f.language()->lineEdit()->palette().color(QPalette::Base), QColor(187, 206, 232));
+        f.focus(f.inword());
+        QCOMPARE(f.language()->lineEdit()->palette().color(QPalette::Base), QColor(Qt::white));
+    }
+    QCOMPARE(f.language()->palette().cacheKey(), before);
 }
 
 QTEST_MAIN(AppearanceTest)

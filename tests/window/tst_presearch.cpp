@@ -6,7 +6,10 @@ namespace {
 
 const QColor Highlight(187, 206, 232);
 
+// The colour behind a box's text; the language box colours its text field.
 QColor boxColour(QWidget* box) {
+    if (auto* list = qobject_cast<QComboBox*>(box))
+        box = list->lineEdit();
     return box->palette().color(QPalette::Base);
 }
 
