@@ -37,5 +37,5 @@ void Versifex::R_Click() {
 // The indicator first, then the page.
 void Versifex::showPageText(const PageStore& p) {
     inpage->setText(pageIndicator(p.curpage, p.numpages));
-    outword->setPlainText(p.page(p.curpage));
+    setOutwordText(p.page(p.curpage));
 }

@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
 
 void Versifex::compare(const QString& ending, WordListReader& dic) {
-    outword->setPlainText(QString());
+    setOutwordText(QString());
     const ScanOutcome outcome = scanWordList(dic, ending, composedWord(inword->text()), pages);
     if (outcome.stop == ScanStop::Overload)
         showMessageBox(
@@ -26,7 +28,7 @@ void Versifex::compare(const QString& ending, WordListReader& dic) {
     if (pages.curpage > 1)
         reswpage(pages);
     else
-        outword->setPlainText(pages.page(pages.curpage));
+        setOutwordText(pages.page(pages.curpage));
     resnum(outcome.hits);
 }
 
@@ -44,16 +46,40 @@ void Versifex::reswpage(const PageStore& p) {
     inpage->setText(pageIndicator(pages.curpage, pages.numpages));
     page->show();
     inpage->show();
-    outword->setPlainText(p.page(pages.curpage));
+    setOutwordText(p.page(pages.curpage));
 }
 
 void Versifex::resnum(qint16 res) {
     if (res == 0) {
         outword->setToolTip(QStringLiteral("No results found"));
-        outword->setPlainText(QStringLiteral("No results were found in search"));
+        setOutwordText(QStringLiteral("No results were found in search"));
     }
     if (res == 1)
         outword->setToolTip(QStringLiteral("1 result found"));
     if (res > 1)
         outword->setToolTip(QStringLiteral("%1 results found").arg(res));
+}
+
+// Replaces the text so that the view lays the new text out once, lazily, when it is painted:
+// setPlainText lays a page out twice at once, to select the old text and again after
+// resetting the new text's format. The plain-text layout defers the work when an edit spans
+// beyond the new text, which it does when at least two characters go; an empty box is first
+// given two spaces. Inside an edit block, placing a cursor lays nothing out. The new text goes
+// in after the old before the old goes, so the view's cursor (and any selection) ends at the
+// start without being moved, which would shape its line again. The view shows the top, as
+// after setPlainText.
+void Versifex::setOutwordText(const QString& text) {
+    QTextDocument* document = outword->document();
+    if (document->isEmpty())
+        outword->setPlainText(QStringLiteral("  "));
+    const int oldEnd = document->characterCount() - 1;
+    QTextCursor edit(document);
+    edit.beginEditBlock();
+    edit.setPosition(oldEnd);
+    edit.insertText(text);
+    edit.setPosition(0);
+    edit.setPosition(oldEnd, QTextCursor::KeepAnchor);
+    edit.removeSelectedText();
+    edit.endEditBlock();
+    outword->verticalScrollBar()->setValue(0);
 }

@@ -98,6 +98,7 @@ void Versifex::buildControls() {
     outword = place(new QPlainTextEdit(face), "outword", Layout::outword);
     outword->setPlainText(QStringLiteral("Results\r\n"));
     outword->setReadOnly(true);
+    outword->setUndoRedoEnabled(false); // its texts are replaced whole, never undone
     outword->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     outword->setFocusPolicy(Qt::StrongFocus);
     outword->setTabChangesFocus(true);

@@ -93,6 +93,8 @@ private:
     void resnum(qint16 res);
     // Shows the indicator and the text of the current page.
     void showPageText(const PageStore& p);
+    // Sets the text of the results box, shown from its top.
+    void setOutwordText(const QString& text);
 
     // Background skins and pointer feedback
     void Search_MouseDown(qint16 button, Qt::KeyboardModifiers shift, float x, float y);

@@ -1,6 +1,9 @@
 // Turning the pages of a paged result with the arrows.
 #include "windowfixture.h"
 
+#include <QAccessible>
+#include <QScrollBar>
+
 namespace {
 
 void search(WindowFixture& f, int hits, int misses = 0) {
@@ -28,6 +31,7 @@ private slots:
     void overloadReachesPage33();
     void emptyLastPage();
     void unreachableAfterAnInputError();
+    void eachPageShowsFromItsTop();
     void pageKeys_data();
     void pageKeys();
 };
@@ -85,6 +89,28 @@ void PageNavigationTest::unreachableAfterAnInputError() {
     f.click(f.area("R"), {5, 12});
     QCOMPARE(f.outword()->toPlainText(), QStringLiteral("Type a number in the ending box."));
     QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 3"));
+}
+
+// A page replaces the one before whole: shown from its top, read the same by a screen reader,
+// nothing kept to undo.
+void PageNavigationTest::eachPageShowsFromItsTop() {
+    WindowFixture f;
+    search(f, 2500);
+    QCOMPARE(f.outword()->textCursor().position(), 0);
+    QScrollBar* scroll = f.outword()->verticalScrollBar();
+    QVERIFY(scroll->maximum() > 0);
+    scroll->setValue(scroll->maximum());
+    f.click(f.area("R"), {5, 12});
+    QCOMPARE(scroll->value(), 0);
+    QCOMPARE(f.outword()->textCursor().position(), 0);
+    QString page2;
+    for (int i = 1000; i < 2000; ++i)
+        page2 += QStringLiteral("w%1ar ").arg(i);
+    QCOMPARE(f.outword()->toPlainText(), page2);
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(f.outword())->textInterface();
+    QCOMPARE(text->text(0, text->characterCount()), page2);
+    QVERIFY(!f.outword()->document()->isUndoAvailable());
 }
 
 void PageNavigationTest::pageKeys_data() {
