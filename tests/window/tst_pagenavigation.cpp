@@ -6,19 +6,7 @@
 
 namespace {
 
-void search(WindowFixture& f, int hits, int misses = 0) {
-    QByteArray bytes;
-    for (int i = 0; i < hits; ++i)
-        bytes += "w" + QByteArray::number(i) + "ar\n";
-    for (int i = 0; i < misses; ++i)
-        bytes += "miss\n";
-    f.writeBytes(QStringLiteral("diceng.lexik"), bytes);
-    f.fill(QStringLiteral("mar"), QStringLiteral("2"), QStringLiteral("English"));
-    f.closeMessageBoxes();
-    f.enterIn(f.inword());
-}
-
-QString firstWord(WindowFixture& f) {
+QString firstWord(const WindowFixture& f) {
     return f.outword()->toPlainText().section(u' ', 0, 0);
 }
 
@@ -27,6 +15,8 @@ QString firstWord(WindowFixture& f) {
 class PageNavigationTest : public QObject {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
     void threePages();
     void overloadReachesPage33();
     void emptyLastPage();
@@ -34,11 +24,21 @@ private slots:
     void eachPageShowsFromItsTop();
     void pageKeys_data();
     void pageKeys();
+
+private:
+    std::unique_ptr<WindowFixture> f;
 };
 
+void PageNavigationTest::init() {
+    f = std::make_unique<WindowFixture>();
+}
+
+void PageNavigationTest::cleanup() {
+    f.reset();
+}
+
 void PageNavigationTest::threePages() {
-    WindowFixture f;
-    search(f, 2500);
+    f->searchWithHits(2500);
     const struct {
         const char* arrow;
         const char* indicator;
@@ -49,68 +49,64 @@ void PageNavigationTest::threePages() {
         {"L", "2 of 3", "w1000ar"},
     };
     for (const auto& step : steps) {
-        f.click(f.area(step.arrow), {5, 12});
-        QCOMPARE(f.inpage()->text(), QString::fromLatin1(step.indicator));
-        QCOMPARE(firstWord(f), QString::fromLatin1(step.first));
-        QVERIFY(f.area("L")->isEnabled() && f.area("R")->isEnabled());
+        f->click(f->area(step.arrow), {5, 12});
+        QCOMPARE(f->inpage()->text(), QString::fromLatin1(step.indicator));
+        QCOMPARE(firstWord(*f), QString::fromLatin1(step.first));
+        QVERIFY(f->area("L")->isEnabled() && f->area("R")->isEnabled());
     }
-    QCOMPARE(f.outword()->toolTip(), QStringLiteral("2500 results found"));
+    QCOMPARE(f->outword()->toolTip(), QStringLiteral("2500 results found"));
 }
 
 void PageNavigationTest::overloadReachesPage33() {
-    WindowFixture f;
-    search(f, 33000);
-    QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 33"));
+    f->searchWithHits(33000);
+    QCOMPARE(f->inpage()->text(), QStringLiteral("1 of 33"));
     for (int i = 0; i < 33; ++i)
-        f.click(f.area("R"), {5, 12});
-    QCOMPARE(f.inpage()->text(), QStringLiteral("33 of 33"));
-    const QString last = f.outword()->toPlainText();
+        f->click(f->area("R"), {5, 12});
+    QCOMPARE(f->inpage()->text(), QStringLiteral("33 of 33"));
+    const QString last = f->outword()->toPlainText();
     QCOMPARE(last.count(u' '), 767);
     QVERIFY(last.startsWith(QStringLiteral("w32000ar ")));
     QVERIFY(last.endsWith(QStringLiteral("w32766ar ")));
 }
 
 void PageNavigationTest::emptyLastPage() {
-    WindowFixture f;
-    search(f, 1000, 5);
-    QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 2"));
-    f.click(f.area("R"), {5, 12});
-    QCOMPARE(f.inpage()->text(), QStringLiteral("2 of 2"));
-    QCOMPARE(f.outword()->toPlainText(), QString());
-    QCOMPARE(f.outword()->toolTip(), QStringLiteral("1000 results found"));
+    f->searchWithHits(1000, 5);
+    QCOMPARE(f->inpage()->text(), QStringLiteral("1 of 2"));
+    f->click(f->area("R"), {5, 12});
+    QCOMPARE(f->inpage()->text(), QStringLiteral("2 of 2"));
+    QCOMPARE(f->outword()->toPlainText(), QString());
+    QCOMPARE(f->outword()->toolTip(), QStringLiteral("1000 results found"));
 }
 
 void PageNavigationTest::unreachableAfterAnInputError() {
-    WindowFixture f;
-    search(f, 2500);
-    f.number()->setText(QStringLiteral("#"));
-    f.enterIn(f.inword());
-    QVERIFY(!f.inpage()->isVisible());
-    f.click(f.area("R"), {5, 12});
-    QCOMPARE(f.outword()->toPlainText(), QStringLiteral("Type a number in the ending box."));
-    QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 3"));
+    f->searchWithHits(2500);
+    f->number()->setText(QStringLiteral("#"));
+    f->enterIn(f->inword());
+    QVERIFY(!f->inpage()->isVisible());
+    f->click(f->area("R"), {5, 12});
+    QCOMPARE(f->outword()->toPlainText(), QStringLiteral("Type a number in the ending box."));
+    QCOMPARE(f->inpage()->text(), QStringLiteral("1 of 3"));
 }
 
 // A page replaces the one before whole: shown from its top, read the same by a screen reader,
 // nothing kept to undo.
 void PageNavigationTest::eachPageShowsFromItsTop() {
-    WindowFixture f;
-    search(f, 2500);
-    QCOMPARE(f.outword()->textCursor().position(), 0);
-    QScrollBar* scroll = f.outword()->verticalScrollBar();
+    f->searchWithHits(2500);
+    QCOMPARE(f->outword()->textCursor().position(), 0);
+    QScrollBar* scroll = f->outword()->verticalScrollBar();
     QVERIFY(scroll->maximum() > 0);
     scroll->setValue(scroll->maximum());
-    f.click(f.area("R"), {5, 12});
+    f->click(f->area("R"), {5, 12});
     QCOMPARE(scroll->value(), 0);
-    QCOMPARE(f.outword()->textCursor().position(), 0);
+    QCOMPARE(f->outword()->textCursor().position(), 0);
     QString page2;
     for (int i = 1000; i < 2000; ++i)
         page2 += QStringLiteral("w%1ar ").arg(i);
-    QCOMPARE(f.outword()->toPlainText(), page2);
+    QCOMPARE(f->outword()->toPlainText(), page2);
     QAccessibleTextInterface* text =
-        QAccessible::queryAccessibleInterface(f.outword())->textInterface();
+        QAccessible::queryAccessibleInterface(f->outword())->textInterface();
     QCOMPARE(text->text(0, text->characterCount()), page2);
-    QVERIFY(!f.outword()->document()->isUndoAvailable());
+    QVERIFY(!f->outword()->document()->isUndoAvailable());
 }
 
 void PageNavigationTest::pageKeys_data() {
@@ -124,12 +120,8 @@ void PageNavigationTest::pageKeys_data() {
 // Ctrl+Page Down and Ctrl+Page Up turn the pages as the arrows do, wherever the focus is.
 void PageNavigationTest::pageKeys() {
     QFETCH(QString, focus);
-    WindowFixture f;
-    search(f, 2500);
-    f.focus(f.child<QWidget>(focus.toLatin1().constData()));
-    const auto ctrl = [&f](Qt::Key key) {
-        QTest::keyClick(f.window()->windowHandle(), key, Qt::ControlModifier);
-    };
+    f->searchWithHits(2500);
+    f->focus(f->child<QWidget>(focus.toLatin1().constData()));
     const struct {
         Qt::Key key;
         const char* indicator;
@@ -140,18 +132,18 @@ void PageNavigationTest::pageKeys() {
         {Qt::Key_PageUp, "2 of 3", "w1000ar"},
     };
     for (const auto& step : steps) {
-        ctrl(step.key);
-        QCOMPARE(f.inpage()->text(), QString::fromLatin1(step.indicator));
-        QCOMPARE(firstWord(f), QString::fromLatin1(step.first));
-        QVERIFY(f.showing(Versifex::Holder::respage));
+        f->key(step.key, Qt::ControlModifier);
+        QCOMPARE(f->inpage()->text(), QString::fromLatin1(step.indicator));
+        QCOMPARE(firstWord(*f), QString::fromLatin1(step.first));
+        QVERIFY(f->showing(Versifex::Holder::respage));
     }
 
     // With the arrows disabled the keys do nothing.
-    f.number()->setText(QStringLiteral("#"));
-    f.enterIn(f.inword());
-    ctrl(Qt::Key_PageDown);
-    QCOMPARE(f.inpage()->text(), QStringLiteral("2 of 3"));
-    QCOMPARE(f.outword()->toPlainText(), QStringLiteral("Type a number in the ending box."));
+    f->number()->setText(QStringLiteral("#"));
+    f->enterIn(f->inword());
+    f->key(Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(f->inpage()->text(), QStringLiteral("2 of 3"));
+    QCOMPARE(f->outword()->toPlainText(), QStringLiteral("Type a number in the ending box."));
 }
 
 QTEST_MAIN(PageNavigationTest)

@@ -2,6 +2,7 @@
 
 #include "window/versifex.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -56,11 +57,14 @@ public:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    // count lines ending in "ar", as in "w17ar".
-    void writeHits(const QString& name, int count) const {
+    // A list of `hits` lines that end in "ar" ("w0ar", "w1ar", ...), then `misses` lines that
+    // do not.
+    void writeHits(const QString& name, int hits, int misses = 0) const {
         QByteArray bytes;
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < hits; ++i)
             bytes += "w" + QByteArray::number(i) + "ar\n";
+        for (int i = 0; i < misses; ++i)
+            bytes += "miss\n";
         writeBytes(name, bytes);
     }
 
@@ -74,7 +78,9 @@ public:
         box->setFocus(Qt::OtherFocusReason);
         QTRY_VERIFY(box->hasFocus());
     }
-    void key(Qt::Key key) const { QTest::keyClick(window_->windowHandle(), key); }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const {
+        QTest::keyClick(window_->windowHandle(), key, modifiers);
+    }
     void enterIn(QWidget* box) const {
         focus(box);
         key(Qt::Key_Return);
@@ -121,6 +127,23 @@ public:
         });
         poll->start(10);
         return seen;
+    }
+
+    // A search with that many hits: "mar", ending 2, English over a list of writeHits, started
+    // with Enter in the word box; paged from 1001 hits. Message boxes are closed with OK.
+    std::shared_ptr<SeenBoxes> searchWithHits(int hits, int misses = 0) const {
+        writeHits(QStringLiteral("diceng.lexik"), hits, misses);
+        fill(QStringLiteral("mar"), QStringLiteral("2"), QStringLiteral("English"));
+        auto boxes = closeMessageBoxes();
+        enterIn(inword());
+        return boxes;
+    }
+
+    // A menu item, found by its name, chosen.
+    void triggerAction(const char* name) const {
+        auto* action = child<QAction>(name);
+        QVERIFY2(action, name);
+        action->trigger();
     }
 
 private:
