@@ -21,16 +21,16 @@ void Versifex::connectPageKeys() {
 }
 
 void Versifex::L_Click() {
-    if (pages.curpage > 1) {
-        --pages.curpage;
-        showPageText(pages);
+    if (results.curpage > 1) {
+        --results.curpage;
+        showPageText(results);
     }
 }
 
 void Versifex::R_Click() {
-    if (pages.curpage < pages.numpages) {
-        ++pages.curpage;
-        showPageText(pages);
+    if (results.curpage < results.numpages) {
+        ++results.curpage;
+        showPageText(results);
     }
 }
 

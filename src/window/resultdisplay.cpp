@@ -14,7 +14,7 @@
 
 void Versifex::compare(const QString& ending, WordListReader& dic) {
     setOutwordText(QString());
-    const ScanOutcome outcome = scanWordList(dic, ending, composedWord(inword->text()), pages);
+    const ScanOutcome outcome = scanWordList(dic, ending, composedWord(inword->text()), results);
     if (outcome.stop == ScanStop::Overload)
         showMessageBox(
             QStringLiteral("Result overload!"),
@@ -24,11 +24,11 @@ void Versifex::compare(const QString& ending, WordListReader& dic) {
                        QStringLiteral("Could not read %1 to its end.\n%2 results found.")
                            .arg(dic.fileName())
                            .arg(outcome.hits));
-    pages.numpages = pages.curpage;
-    if (pages.curpage > 1)
-        reswpage(pages);
+    results.numpages = results.curpage;
+    if (results.curpage > 1)
+        reswpage(results);
     else
-        setOutwordText(pages.page(pages.curpage));
+        setOutwordText(results.page(results.curpage));
     resnum(outcome.hits);
 }
 
@@ -40,13 +40,13 @@ void Versifex::showMessageBox(const QString& title, const QString& text) {
 
 void Versifex::reswpage(const PageStore& p) {
     setBackground(Holder::respage);
-    pages.curpage = 1;
+    results.curpage = 1;
     R->setEnabled(true);
     L->setEnabled(true);
-    inpage->setText(pageIndicator(pages.curpage, pages.numpages));
+    inpage->setText(pageIndicator(results.curpage, results.numpages));
     page->show();
     inpage->show();
-    setOutwordText(p.page(pages.curpage));
+    setOutwordText(p.page(results.curpage));
 }
 
 void Versifex::resnum(qint16 res) {

@@ -190,7 +190,7 @@ const QPixmap* Versifex::background() const {
 }
 
 const QPixmap& Versifex::holder(Holder h) const {
-    return holders[size_t(h)];
+    return holders[static_cast<size_t>(h)];
 }
 
 void Versifex::setBackground(Holder h) {

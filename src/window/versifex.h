@@ -133,5 +133,5 @@ private:
 
     WordListReader dicstream;
     bool enterPressedInABox_ = false; // and not yet released
-    PageStore pages;
+    PageStore results;                // the result pages of the last scan
 };

@@ -88,7 +88,7 @@ void MainWindowTest::controls() {
     QCOMPARE(control->toolTip(), toolTip);
     QCOMPARE(control->isVisible(), visible);
     QCOMPARE(control->isEnabled(), enabled);
-    QCOMPARE(bool(control->focusPolicy() & Qt::TabFocus), takesFocus);
+    QCOMPARE(static_cast<bool>(control->focusPolicy() & Qt::TabFocus), takesFocus);
 }
 
 void MainWindowTest::startState() {
@@ -111,7 +111,7 @@ void MainWindowTest::startState() {
     QCOMPARE(f->window()->background()->toImage(),
              f->window()->holder(Versifex::Holder::fondo1).toImage());
     for (int h = 0; h < 6; ++h)
-        QCOMPARE(f->window()->holder(Versifex::Holder(h)).size(), QSize(349, 340));
+        QCOMPARE(f->window()->holder(static_cast<Versifex::Holder>(h)).size(), QSize(349, 340));
 }
 
 void MainWindowTest::menus() {
