@@ -3,8 +3,11 @@
 # Times a whole search as a process, `scan-list dicdeu.lexik Zeitung 3`, against
 # `grep -c 'ung$' dicdeu.lexik` over the German list of BUILD_DIR (default: build), and checks
 # that both count the same lines: grep counts the typed word "Zeitung" too, which the scan
-# leaves out. RUNS (default 21) sets the number of timed runs of each; hyperfine measures when
-# it is installed, else a loop of date +%s%N. Exits 1 when the counts disagree.
+# leaves out. Both send their output to a pipe: GNU grep stops at its first match when its
+# output is /dev/null. RUNS (default 21) sets the number of timed runs of each; hyperfine
+# measures when it is installed, else a loop of date +%s%N. Then it compares the peak memory
+# (VmHWM) of scan-list over the list and over the list 40 times over. Exits 1 when the counts
+# disagree.
 set -euo pipefail
 
 build=${1:-build}
@@ -33,7 +36,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 if command -v hyperfine >/dev/null; then
     csv=$(mktemp)
     trap 'rm -f "$csv"' EXIT
-    hyperfine -N --warmup 3 --runs "$runs" --style basic --export-csv "$csv" \
+    hyperfine -N --output=pipe --warmup 3 --runs "$runs" --style basic --export-csv "$csv" \
         "$scan $list $word 3" "grep -c $pattern $list" >&2
     # Columns: command,mean,stddev,median,user,system,min,max (seconds).
     scan_ns=$(awk -F, 'NR == 2 { printf "%d", $4 * 1e9 }' "$csv")
@@ -42,13 +45,13 @@ if command -v hyperfine >/dev/null; then
 else
     scan_times=()
     grep_times=()
-    "$scan" "$list" "$word" 3 >/dev/null # warm the page cache
-    grep -c "$pattern" "$list" >/dev/null
+    "$scan" "$list" "$word" 3 | cat >/dev/null # warm the page cache
+    grep -c "$pattern" "$list" | cat >/dev/null
     for ((i = 0; i < runs; ++i)); do # interleaved, so that both meet the same load
         t0=$(date +%s%N)
-        "$scan" "$list" "$word" 3 >/dev/null
+        "$scan" "$list" "$word" 3 | cat >/dev/null
         t1=$(date +%s%N)
-        grep -c "$pattern" "$list" >/dev/null
+        grep -c "$pattern" "$list" | cat >/dev/null
         t2=$(date +%s%N)
         scan_times+=($((t1 - t0)))
         grep_times+=($((t2 - t1)))
@@ -69,3 +72,18 @@ else
     exit 1
 fi
 awk -v s="$scan_ns" -v g="$grep_ns" 'BEGIN { printf "  scan-list / grep: %.2f\n", s / g }'
+
+# Peak memory: the 40-fold list holds 40 times the lines and, with the typed word there 40
+# times too, stops at the hit counter's limit.
+big=$(mktemp)
+trap 'rm -f "$big" ${csv:+"$csv"}' EXIT
+for ((i = 0; i < 40; ++i)); do cat "$list"; done >"$big"
+peak() { # the peak resident memory of a command, in KiB
+    python3 -c 'import resource, subprocess, sys
+subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, check=True)
+print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' "$@"
+}
+one=$(peak "$scan" "$list" "$word" 3)
+forty=$(peak "$scan" "$big" "$word" 3)
+echo "  peak memory of scan-list: $one KiB over the list, $forty KiB over it 40 times" \
+    "($((forty - one)) KiB more)"

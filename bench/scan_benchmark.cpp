@@ -1,5 +1,6 @@
-// The rhyme scan over the German word list, measured against a floor that does nothing but
-// read the same bytes in blocks of the same size and find their line breaks.
+// The rhyme scan over the German word list, as it is and with CR, CR LF and UTF-8, measured
+// against two references over the same bytes: a floor that only reads them and counts their
+// lines, and a grep-style search for the ending and its line feed.
 #include "search/inputcheck.h"
 #include "search/pagestore.h"
 #include "search/rhymescan.h"
@@ -7,22 +8,26 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QString>
-#include <cerrno>
+#include <QStringDecoder>
+#include <QTemporaryDir>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #ifndef VERSIFEX_BENCH_LIST
 #error "VERSIFEX_BENCH_LIST must name the word list to scan"
 #endif
 
 namespace {
-
-const QString ListPath = QStringLiteral(VERSIFEX_BENCH_LIST);
 
 const char* stopName(ScanStop stop) {
     switch (stop) {
@@ -38,115 +43,168 @@ const char* stopName(ScanStop stop) {
     return "?";
 }
 
-qint64 fileSize(benchmark::State& state) {
-    struct stat info {};
-    if (::stat(VERSIFEX_BENCH_LIST, &info) != 0) {
-        state.SkipWithError(
-            (std::string("cannot read " VERSIFEX_BENCH_LIST ": ") + std::strerror(errno)).c_str());
-        return -1;
+// The German list and the same words with other line breaks and in UTF-8, written once into
+// a temporary folder.
+struct Lists {
+    QTemporaryDir dir;
+    QString lf = QStringLiteral(VERSIFEX_BENCH_LIST);
+    QString cr, crlf, utf8;
+    qint64 size = -1;
+
+    Lists() {
+        QFile list(lf);
+        if (!list.open(QIODevice::ReadOnly))
+            return;
+        const QByteArray bytes = list.readAll();
+        size = bytes.size();
+        cr = write(QStringLiteral("cr.lexik"), QByteArray(bytes).replace('\n', '\r'));
+        crlf = write(QStringLiteral("crlf.lexik"), QByteArray(bytes).replace("\n", "\r\n"));
+        QStringDecoder decoder("windows-1252");
+        utf8 = write(QStringLiteral("utf8.lexik"), QString(decoder.decode(bytes)).toUtf8());
     }
-    return info.st_size;
+    QString write(const QString& name, const QByteArray& bytes) const {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+                   ? file.fileName()
+                   : QString();
+    }
+};
+
+const Lists& lists() {
+    static const Lists all;
+    return all;
 }
 
-// Reads the list in blocks of the reader's size and counts its line feeds one by one, as a
-// line-by-line reader must find them; -1 when the list cannot be read.
-qint64 countLines(std::vector<char>& block) {
-    const int fd = ::open(VERSIFEX_BENCH_LIST, O_RDONLY | O_CLOEXEC);
+// Reads path in blocks of the reader's size and hands each block to use; false when the list
+// cannot be read.
+template <typename Use> bool readBlocks(const char* path, std::vector<char>& block, Use use) {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return -1;
-    qint64 lines = 0;
-    off_t offset = 0;
-    for (;;) {
+        return false;
+    bool ok = true;
+    for (off_t offset = 0;;) {
         const ssize_t got = ::pread(fd, block.data(), block.size(), offset);
-        if (got < 0) {
-            lines = -1;
+        if (got <= 0) {
+            ok = got == 0;
             break;
         }
-        if (got == 0)
-            break;
         offset += got;
-        const char* p = block.data();
-        const char* const end = p + got;
-        while (const void* lf = std::memchr(p, '\n', size_t(end - p))) {
-            ++lines;
-            p = static_cast<const char*>(lf) + 1;
-        }
+        use(block.data(), got);
     }
     ::close(fd);
-    return lines;
+    return ok;
 }
 
-// One scan as the program runs it: open the list, then scan it from its first line.
-ScanOutcome scanOnce(const QString& word, int n, PageStore& store, bool* opened) {
-    WordListReader dic;
-    *opened = dic.open(ListPath);
-    if (!*opened)
-        return {};
-    return scanWordList(dic, lastCharacters(word, n), word, store);
+// The line feeds in [p, p + n), sixteen bytes at a time.
+qint64 countLineFeeds(const char* p, qsizetype n) {
+    qint64 count = 0;
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        count +=
+            __builtin_popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf))));
+    }
+#endif
+    for (; i < n; ++i)
+        count += p[i] == '\n';
+    return count;
 }
 
-void runScan(benchmark::State& state, const QString& word, int n) {
-    const qint64 size = fileSize(state);
-    if (size < 0)
+void runScan(benchmark::State& state, const QString& path, const QString& word, int n) {
+    if (path.isEmpty() || lists().size < 0) {
+        state.SkipWithError("cannot read " VERSIFEX_BENCH_LIST);
         return;
+    }
     PageStore store;
     ScanOutcome outcome;
+    WordListReader dic;
     for (auto _ : state) {
-        bool opened = false;
-        outcome = scanOnce(word, n, store, &opened);
-        if (!opened) {
-            state.SkipWithError("cannot open " VERSIFEX_BENCH_LIST);
+        if (!dic.open(path)) {
+            state.SkipWithError("cannot open the list");
             return;
         }
+        outcome = scanWordList(dic, lastCharacters(word, n), word, store);
         benchmark::DoNotOptimize(store.results.data());
     }
     state.counters["hits"] = outcome.hits;
     state.counters["pages"] = store.curpage;
     state.SetLabel(stopName(outcome.stop));
-    if (outcome.stop == ScanStop::Overload) {
-        // Every line was a hit: the scan read the 32767 hits and the line after them.
-        state.SetItemsProcessed(state.iterations() * (qint64(outcome.hits) + 1));
-    } else {
-        std::vector<char> block(WordListReader::BlockSize);
-        state.SetBytesProcessed(state.iterations() * size);
-        state.SetItemsProcessed(state.iterations() * countLines(block));
-    }
+    state.SetBytesProcessed(state.iterations() * QFile(path).size());
 }
 
-// "Zeitung" with ending 3: every line ending in "ung" but the word itself.
-void BM_ScanZeitungUng(benchmark::State& state) {
-    runScan(state, QStringLiteral("Zeitung"), 3);
+// A scan of one of the lists for a word with an ending of n characters.
+void BM_Scan(benchmark::State& state, QString Lists::*list, const char16_t* word, int n) {
+    runScan(state, lists().*list, QString::fromUtf16(word), n);
 }
 
-// The empty word: every line is a hit, and the scan stops at the counter's limit.
-void BM_ScanEmptyWordOverload(benchmark::State& state) {
-    runScan(state, QString(), 3);
-}
-
-// The floor: the same bytes read with the same block size, and only their lines counted.
-void BM_FloorCountLines(benchmark::State& state) {
-    const qint64 size = fileSize(state);
-    if (size < 0)
-        return;
+// Reads the list once in every iteration, in blocks of the reader's size, and adds up what
+// count finds in each block; name is the counter that shows the sum.
+template <typename Count>
+void runOverBlocks(benchmark::State& state, const char* name, Count count) {
     std::vector<char> block(WordListReader::BlockSize);
-    qint64 lines = 0;
+    qint64 total = 0;
     for (auto _ : state) {
-        lines = countLines(block);
-        if (lines < 0) {
+        total = 0;
+        if (!readBlocks(VERSIFEX_BENCH_LIST, block,
+                        [&](const char* p, qsizetype n) { total += count(p, n); })) {
             state.SkipWithError("cannot read " VERSIFEX_BENCH_LIST);
             return;
         }
-        benchmark::DoNotOptimize(lines);
+        benchmark::DoNotOptimize(total);
     }
-    state.counters["lines"] = double(lines);
-    state.SetBytesProcessed(state.iterations() * size);
-    state.SetItemsProcessed(state.iterations() * lines);
+    state.counters[name] = static_cast<double>(total);
+    state.SetBytesProcessed(state.iterations() * lists().size);
+}
+
+// A grep-style search in one block: memmem for "ung\n", then back to the line's start to
+// leave out the word itself. Lines across block borders are not looked at: a reference for
+// speed, not a scan.
+qint64 grepStyleHits(const char* p, qsizetype n) {
+    static constexpr char Needle[] = "ung\n";
+    static constexpr char Word[] = "Zeitung";
+    qint64 hits = 0;
+    const char* const end = p + n;
+    for (const char* at = p; at < end;) {
+        const auto* found =
+            static_cast<const char*>(::memmem(at, static_cast<size_t>(end - at), Needle, 4));
+        if (!found)
+            break;
+        const char* start = found;
+        while (start > p && start[-1] != '\n')
+            --start;
+        hits += !(found + 3 - start == 7 && std::memcmp(start, Word, 7) == 0);
+        at = found + 4;
+    }
+    return hits;
+}
+
+// The floor: the same bytes read once, and their line feeds counted.
+void BM_FloorCountLines(benchmark::State& state) {
+    runOverBlocks(state, "lines", countLineFeeds);
+}
+
+void BM_ReferenceGrepStyle(benchmark::State& state) {
+    runOverBlocks(state, "hits", grepStyleHits);
 }
 
 } // namespace
 
-BENCHMARK(BM_ScanZeitungUng)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScanEmptyWordOverload)->Unit(benchmark::kMillisecond);
+// "Zeitung" with ending 3: every line ending in "ung" but the word itself; "Mädchen" with
+// ending 6: an ending with a letter that is two bytes in UTF-8; the empty word: every line is
+// a hit, and the scan stops at the counter's limit.
+BENCHMARK_CAPTURE(BM_Scan, ZeitungUng, &Lists::lf, u"Zeitung", 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Scan, ZeitungUngCr, &Lists::cr, u"Zeitung", 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Scan, ZeitungUngCrLf, &Lists::crlf, u"Zeitung", 3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Scan, ZeitungUngUtf8, &Lists::utf8, u"Zeitung", 3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Scan, Maedchen, &Lists::lf, u"Mädchen", 6)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Scan, MaedchenUtf8, &Lists::utf8, u"Mädchen", 6)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Scan, EmptyWordOverload, &Lists::lf, u"", 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorCountLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferenceGrepStyle)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -35,6 +35,6 @@ int main(int argc, char** argv) {
     if (outcome.stop == ScanStop::ReadError)
         return fail("cannot read the list to its end: ",
                     list + QStringLiteral(": ") + dic.errorString());
-    std::printf("%d\n", int(outcome.hits));
+    std::printf("%d\n", static_cast<int>(outcome.hits));
     return 0;
 }

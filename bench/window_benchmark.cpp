@@ -1,6 +1,11 @@
-// The time from Enter to the results being shown in the main window, under the offscreen
-// platform: the search of "Zeitung", ending 3, over the German list (first of 7 pages, 1000
-// words), and the turning of such a page alone.
+// Enter to results in the real window, against the least any search must do: reading the same
+// list once and counting its lines, in the same process.
+//
+// BM_EnterToResults presses and releases Enter in the word box through the window (QTest), so
+// the press writes and paints "Searching, please wait..." and the release scans the German list
+// for "Zeitung" with ending 3 and sets the first page into the results box, which is painted.
+// BM_TurnPage turns between two such pages of 1000 words.
+// The window is offscreen: nothing is put on a screen.
 #include "window/versifex.h"
 
 #include <benchmark/benchmark.h>
@@ -13,56 +18,108 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <algorithm>
+#include <cstring>
+#include <fcntl.h>
+#include <numeric>
+#include <unistd.h>
+#include <vector>
+
 #ifndef VERSIFEX_BENCH_LIST
 #error "VERSIFEX_BENCH_LIST must name the German word list"
 #endif
 
 namespace {
 
-// The window in the folder of the German list, with "Zeitung", 3, Deutsch typed in.
+// Counts the line feeds sixteen bytes at a time (GCC and Clang vector extensions: SSE2 on
+// x86-64). Each lane of the sum counts at most 255 blocks before it is emptied.
+qint64 countLineFeeds(const char* bytes, qsizetype size) {
+    using Lanes = char __attribute__((vector_size(16)));
+    constexpr qsizetype Width = sizeof(Lanes);
+    constexpr qsizetype Run = 255 * Width;
+    qint64 count = 0;
+    qsizetype i = 0;
+    for (; i + Run <= size; i += Run) {
+        Lanes sum = {};
+        for (qsizetype j = i; j < i + Run; j += Width) {
+            Lanes lanes;
+            std::memcpy(&lanes, bytes + j, Width);
+            sum -= reinterpret_cast<Lanes>(lanes == '\n'); // a match is -1 in its lane
+        }
+        unsigned char counts[Width];
+        std::memcpy(counts, &sum, Width);
+        count += std::accumulate(counts, counts + Width, 0);
+    }
+    return count + std::count(bytes + i, bytes + size, '\n');
+}
+
+// Reads the list once in 1 MiB blocks and counts its line feeds; -1 when it cannot be read.
+qint64 readAndCountLines(std::vector<char>& block) {
+    const int fd = ::open(VERSIFEX_BENCH_LIST, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    qint64 lines = 0;
+    ssize_t got = 0;
+    while ((got = ::read(fd, block.data(), block.size())) > 0)
+        lines += countLineFeeds(block.data(), got);
+    ::close(fd);
+    return got < 0 ? -1 : lines;
+}
+
+void BM_ReadListOnce(benchmark::State& state) {
+    std::vector<char> block(1 << 20);
+    qint64 lines = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lines = readAndCountLines(block));
+    if (lines < 0)
+        state.SkipWithError("cannot read " VERSIFEX_BENCH_LIST);
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_ReadListOnce)->Unit(benchmark::kMillisecond);
+
+// The window with "Zeitung", 3, Deutsch typed in and the focus in the word box.
 struct SearchWindow {
     SearchWindow() {
-        QDir::setCurrent(QFileInfo(QStringLiteral(VERSIFEX_BENCH_LIST)).absolutePath());
         window.show();
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window))
-            qFatal("the window did not become active");
-        window.findChild<QLineEdit*>(QStringLiteral("inword"))->setText(QStringLiteral("Zeitung"));
+        inword()->setText(QStringLiteral("Zeitung"));
         window.findChild<QLineEdit*>(QStringLiteral("number"))->setText(QStringLiteral("3"));
         window.findChild<QComboBox*>(QStringLiteral("language"))
             ->setEditText(QStringLiteral("Deutsch"));
-        outword = window.findChild<QPlainTextEdit*>(QStringLiteral("outword"));
+        inword()->setFocus();
+        QCoreApplication::processEvents();
     }
-    // Enter in the word box; the results painted as the screen would get them.
-    void enter() {
-        QTest::keyClick(window.windowHandle(), Qt::Key_Return);
-        outword->viewport()->repaint();
-    }
+    QLineEdit* inword() { return window.findChild<QLineEdit*>(QStringLiteral("inword")); }
+    // Painted as the screen gets it: the results box lays its text out when painted.
+    void paintResults() { outword->viewport()->repaint(); }
+
     Versifex window;
-    QPlainTextEdit* outword = nullptr;
+    QPlainTextEdit* outword = window.findChild<QPlainTextEdit*>(QStringLiteral("outword"));
 };
 
 void BM_EnterToResults(benchmark::State& state) {
     SearchWindow w;
-    for (auto _ : state)
-        w.enter();
-    const QString shown = w.outword->toPlainText();
-    state.counters["words"] = static_cast<double>(shown.count(u' '));
-    if (shown.count(u' ') != 1000)
-        state.SkipWithError("the first page does not hold 1000 words");
+    for (auto _ : state) {
+        QTest::keyPress(w.window.windowHandle(), Qt::Key_Return);
+        QTest::keyRelease(w.window.windowHandle(), Qt::Key_Return);
+        w.paintResults();
+    }
+    // The results, not a message: the first page holds words, the tool tip their number.
+    if (!w.outword->toolTip().endsWith(QStringLiteral("results found")))
+        state.SkipWithError(qPrintable(QStringLiteral("no results: ") + w.outword->toolTip()));
+    state.SetLabel(w.outword->toolTip().toStdString());
 }
 BENCHMARK(BM_EnterToResults)->Unit(benchmark::kMillisecond);
 
-// Only the results box: a page of 1000 words shown and painted, turning between the first two
-// pages of the same search with Ctrl+Page Down and Ctrl+Page Up.
+// Turning between the first two pages of that search (1000 words each) with Ctrl+Page Down
+// and Ctrl+Page Up, painted: the results box alone.
 void BM_TurnPage(benchmark::State& state) {
     SearchWindow w;
-    w.enter();
+    QTest::keyClick(w.window.windowHandle(), Qt::Key_Return);
     bool forward = true;
     for (auto _ : state) {
         QTest::keyClick(w.window.windowHandle(), forward ? Qt::Key_PageDown : Qt::Key_PageUp,
                         Qt::ControlModifier);
-        w.outword->viewport()->repaint();
+        w.paintResults();
         forward = !forward;
     }
     if (w.outword->toPlainText().count(u' ') != 1000)
@@ -72,13 +129,13 @@ BENCHMARK(BM_TurnPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The window looks for its lists in the working directory.
+    QDir::setCurrent(QFileInfo(QStringLiteral(VERSIFEX_BENCH_LIST)).absolutePath());
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

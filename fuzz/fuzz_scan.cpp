@@ -4,29 +4,38 @@
 //   n     the ending's length: '1' to '9' read as 1 to 9, any other byte wraps into 1..9
 //   mode  bit 0: the word's bytes are Latin-1 (else UTF-8)
 //         bits 1-2: 1 = the list fails from a byte offset on (after it was opened),
-//                   2 = the list fails from the k-th read on (the opening's reads included)
+//                   2 = the list fails from the k-th read on,
+//                   3 = the list shrinks to a byte offset after it was opened
 //         bit 3 with bits 5-7 = 010: put lines made of the first line's text before the
 //         list, so that the list's byte number v (modulo its size + 1) lands on the border
-//         of the 1 MiB read blocks; with bit 4 as well, a single line of that text instead,
+//         of the first read block; with bit 4 as well, a single line of that text instead,
 //         running on into the list's first line: a line about as long as a block
 //         bit 3 with bits 5-7 = 011: put the first line 32700 to 32835 times before the list,
 //         around the hit counter's limit
+//         bit 3 with bits 5-7 = 100: put 1 or 2 MB of short CR-only lines made of the first
+//         line's first bytes before the list
+//         bit 3 with bits 5-7 = 101: the list grows after it was opened
 //   v     a number (v0 + 256 v1) that places the failure, the border and the repetitions
 // In printable seeds the mode is a letter: '@' plain, 'A' Latin-1 word, 'B' failing from an
-// offset, 'D' failing from a read, 'H' across the border, 'X' a line over a block, 'h' many
-// lines.
+// offset, 'D' failing from a read, 'F' shrinking, 'H' across the border, 'X' a line over a
+// block, 'h' many lines, '\x88' CR lines, '\xa8' growing.
 //
-// Each scan is checked against a model written here from scratch, line splitting, encoding
-// detection, matching, paging and stopping included; only the byte-to-text conversion of a
-// hit is the library's own (ListCodec). Any difference aborts.
+// Each scan is checked against a model written here from scratch: line splitting (shared
+// with the tests), encoding detection, matching, paging, stopping and the text of a hit,
+// decoded with the system's converter. Any difference aborts. The fuzz build reads in tiny
+// blocks, so that an input crosses many block borders.
+#include "memorysource.h"
 #include "search/inputcheck.h"
 #include "search/listcodec.h"
 #include "search/pagestore.h"
 #include "search/rhymescan.h"
 #include "search/wordlistreader.h"
+#include "wordlists.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +50,7 @@
 namespace {
 
 constexpr int MaxHits = 32767;
+constexpr qsizetype MaxCharacters = 256;
 
 [[noreturn]] void violated(const char* what) {
     std::fprintf(stderr, "fuzz_scan: invariant violated: %s\n", what);
@@ -51,42 +61,6 @@ void check(bool holds, const char* what) {
     if (!holds)
         violated(what);
 }
-
-// When a list in memory fails: from a byte offset on (reads stop short there, then fail) or
-// from its k-th read on. Kept apart from the source, which a failed opening destroys.
-struct Failure {
-    qint64 offset = -1;
-    int call = -1;
-    int calls = 0;
-    bool happened = false;
-};
-
-class FuzzSource final : public BlockSource {
-public:
-    FuzzSource(QByteArray bytes, std::shared_ptr<Failure> failure)
-        : bytes_(std::move(bytes)), failure_(std::move(failure)) {}
-
-    qint64 readAt(qint64 offset, char* data, qint64 size) override {
-        check(offset >= 0 && size > 0, "a read asks for a negative offset or no bytes");
-        Failure& f = *failure_;
-        ++f.calls;
-        if ((f.call >= 0 && f.calls >= f.call) || (f.offset >= 0 && offset >= f.offset)) {
-            f.happened = true;
-            return -1;
-        }
-        qint64 end = std::min<qint64>(offset + size, bytes_.size());
-        if (f.offset >= 0)
-            end = std::min(end, f.offset);
-        const qint64 n = std::max<qint64>(0, end - offset);
-        std::memcpy(data, bytes_.constData() + offset, size_t(n));
-        return n;
-    }
-    QString errorString() const override { return QStringLiteral("Input/output error"); }
-
-private:
-    QByteArray bytes_;
-    std::shared_ptr<Failure> failure_;
-};
 
 // Strict UTF-8, decoded code point by code point: no overlong forms, no surrogates, nothing
 // beyond U+10FFFF, no sequence cut off at the end.
@@ -122,111 +96,6 @@ bool isStrictUtf8(const QByteArray& bytes) {
         i += length;
     }
     return true;
-}
-
-struct Line {
-    qsizetype start;
-    qsizetype length;
-    qsizetype breakAt; // index of the LF or CR that ends it; -1 for a last line without one
-};
-
-// LF, CR LF and CR each end a line; a final break adds no empty line.
-std::vector<Line> splitLines(const QByteArray& bytes) {
-    std::vector<Line> lines;
-    const char* const data = bytes.constData();
-    const qsizetype size = bytes.size();
-    qsizetype start = 0;
-    while (start < size) {
-        const auto* lf =
-            static_cast<const char*>(std::memchr(data + start, '\n', size_t(size - start)));
-        const qsizetype lfAt = lf ? lf - data : size;
-        const auto* cr =
-            static_cast<const char*>(std::memchr(data + start, '\r', size_t(lfAt - start)));
-        const qsizetype j = cr ? cr - data : lfAt;
-        if (j == size) {
-            lines.push_back({start, size - start, -1});
-            break;
-        }
-        lines.push_back({start, j - start, j});
-        start = (data[j] == '\r' && j + 1 < size && data[j + 1] == '\n') ? j + 2 : j + 1;
-    }
-    return lines;
-}
-
-// What the scan should give for the list's lines up to the first failure.
-struct Expected {
-    ListEncoding encoding = ListEncoding::Windows1252;
-    std::vector<Line> hits; // at most MaxHits
-    ScanStop stop = ScanStop::Finished;
-    int curpage = 1;
-};
-
-Expected model(const QByteArray& list, const QString& ending, const QString& word,
-               qint64 failOffset) {
-    Expected e;
-    bool multibyte = false;
-    for (const char c : list)
-        multibyte = multibyte || static_cast<unsigned char>(c) >= 0x80;
-    e.encoding = multibyte && isStrictUtf8(list) ? ListEncoding::Utf8 : ListEncoding::Windows1252;
-
-    const ListCodec codec(e.encoding);
-    const std::optional<QByteArray> endingBytes = codec.encode(ending);
-    const std::optional<QByteArray> wordBytes = codec.encode(word);
-
-    std::vector<Line> lines = splitLines(list);
-    const bool failing = failOffset >= 0 && failOffset <= list.size();
-    if (failing) {
-        // Only a line whose break came in before the failure is ever seen whole.
-        const auto seen = std::find_if(lines.begin(), lines.end(), [&](const Line& l) {
-            return l.breakAt < 0 || l.breakAt >= failOffset;
-        });
-        lines.erase(seen, lines.end());
-    }
-    if (lines.empty() && !failing) {
-        e.stop = ScanStop::EmptyList;
-        return e;
-    }
-    e.stop = failing ? ScanStop::ReadError : ScanStop::Finished;
-    bool moreAfterLastHit = false;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const QByteArrayView text(list.constData() + lines[i].start, lines[i].length);
-        const bool isWord = wordBytes && text == QByteArrayView(*wordBytes);
-        if (isWord || !endingBytes || !text.endsWith(*endingBytes))
-            continue;
-        if (int(e.hits.size()) == MaxHits) {
-            e.stop = ScanStop::Overload;
-            break;
-        }
-        e.hits.push_back(lines[i]);
-        moreAfterLastHit = i + 1 < lines.size() || failing;
-    }
-    const int h = int(e.hits.size());
-    // A page that has just been filled up opens the next one when the list goes on.
-    e.curpage = h == 0 ? 1 : (h + 999) / 1000 + (h % 1000 == 0 && moreAfterLastHit ? 1 : 0);
-    return e;
-}
-
-// The pages as the first count hits of the model fill them.
-std::vector<QString> expectedPages(const QByteArray& list, const Expected& e, int count) {
-    const ListCodec codec(e.encoding);
-    std::vector<QString> pages(size_t(count / 1000 + 2));
-    for (int k = 0; k < count; ++k) {
-        const Line& l = e.hits[size_t(k)];
-        QString& page = pages[size_t(k / 1000 + 1)];
-        page += codec.decode(QByteArrayView(list.constData() + l.start, l.length));
-        page += u' ';
-    }
-    return pages;
-}
-
-// The pages of the store: 1 to curpage as the hits fill them, every other slot empty.
-void checkPages(const PageStore& store, const std::vector<QString>& pages) {
-    check(store.results[0].isEmpty(), "slot 0 holds text");
-    for (int p = 1; p < PageStore::Slots; ++p) {
-        const QString expected =
-            p <= store.curpage && size_t(p) < pages.size() ? pages[size_t(p)] : QString();
-        check(store.results[size_t(p)] == expected, "a page differs from the model's");
-    }
 }
 
 // Hits and pages of any scan: the counter's limit, at most 33 pages of at most 1000 hits,
@@ -271,121 +140,219 @@ std::pair<QByteArray, QByteArray> firstLine(const QByteArray& list) {
     return {list.first(end), list.sliced(end, next - end)};
 }
 
-// Lines before the list up to about one block, each the first line's text repeated to at
-// least 1 KiB, so that the lines keep the first line's ending and stay few. As one long
-// line instead, the text runs on into the list's first line.
-// A reader that holds a list already: a failed opening must leave it as it was. One reader
-// serves every input, as the program's does every search: allocating its 1 MiB block afresh
-// would cost more than most inputs' scans, and an opening starts it over anyway.
+ListEncoding encodingOf(const QByteArray& list) {
+    const bool multibyte = std::any_of(
+        list.begin(), list.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return multibyte && isStrictUtf8(list) ? ListEncoding::Utf8 : ListEncoding::Windows1252;
+}
+
+// Where the first line starts: after a UTF-8 byte-order mark.
+qsizetype firstLineStart(const QByteArray& list) {
+    return list.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+}
+
+// The lines of the list that are ever seen whole: with a failure from byte cut on, only those
+// whose break came in before it.
+std::vector<ListLineSpan> seenLines(const QByteArray& list, qint64 cut) {
+    const qsizetype skip = firstLineStart(list);
+    std::vector<ListLineSpan> lines = splitLines(list.sliced(skip));
+    for (ListLineSpan& line : lines) {
+        line.start += skip;
+        line.breakAt += line.breakAt < 0 ? 0 : skip;
+    }
+    if (cut >= 0)
+        lines.erase(
+            std::find_if(lines.begin(), lines.end(),
+                         [&](const ListLineSpan& l) { return l.breakAt < 0 || l.breakAt >= cut; }),
+            lines.end());
+    return lines;
+}
+
+// A hit as the results box shows it: decoded by the system's converter, control characters
+// but TAB as U+FFFD, and a hit over 256 characters as "…" and its last 255.
+QString hitText(QByteArrayView bytes, ListEncoding encoding) {
+    static QStringDecoder windows1252("windows-1252", QStringConverter::Flag::Stateless);
+    QString text =
+        encoding == ListEncoding::Utf8 ? QString::fromUtf8(bytes) : windows1252.decode(bytes);
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t') || (u >= 0x7F && u < 0xA0) || u == 0x2028 || u == 0x2029)
+            c = QChar(0xFFFD);
+    }
+    const QList<uint> codePoints = text.toUcs4();
+    if (codePoints.size() <= MaxCharacters)
+        return text;
+    const QList<uint> last = codePoints.last(MaxCharacters - 1);
+    return QStringLiteral("…") +
+           QString::fromUcs4(reinterpret_cast<const char32_t*>(last.data()), last.size());
+}
+
+// What the scan should give for the lines seen, matched in one encoding.
+struct Expected {
+    ScanStop stop = ScanStop::Finished;
+    int hits = 0;
+    int curpage = 1;
+    std::vector<QString> texts; // the hits' texts, in list order
+};
+
+Expected model(const QByteArray& list, const std::vector<ListLineSpan>& lines, bool failing,
+               ListEncoding encoding, const QString& ending, const QString& word) {
+    Expected e;
+    if (lines.empty() && !failing && list.size() == firstLineStart(list)) {
+        e.stop = ScanStop::EmptyList;
+        return e;
+    }
+    const ListCodec codec(encoding);
+    const std::optional<QByteArray> endingBytes = codec.encode(ending);
+    const std::optional<QByteArray> wordBytes = codec.encode(word);
+    e.stop = failing ? ScanStop::ReadError : ScanStop::Finished;
+    bool moreAfterLastHit = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const QByteArrayView text(list.constData() + lines[i].start, lines[i].length);
+        const bool isWord = wordBytes && text == QByteArrayView(*wordBytes);
+        if (isWord || !endingBytes || !text.endsWith(*endingBytes))
+            continue;
+        if (e.hits == MaxHits) {
+            e.stop = ScanStop::Overload;
+            break;
+        }
+        e.texts.push_back(hitText(text, encoding));
+        ++e.hits;
+        moreAfterLastHit = i + 1 < lines.size() || failing;
+    }
+    const int h = e.hits;
+    // A page that has just been filled up opens the next one when the list goes on.
+    e.curpage = h == 0 ? 1 : (h + 999) / 1000 + (h % 1000 == 0 && moreAfterLastHit ? 1 : 0);
+    return e;
+}
+
+// The store holds the first count hits of the model on pages 1 to curpage, and nothing else.
+bool samePages(const PageStore& store, const Expected& e, int count) {
+    std::vector<QString> pages(PageStore::Slots);
+    for (int k = 0; k < count; ++k)
+        pages[static_cast<size_t>(k / 1000 + 1)] += e.texts[static_cast<size_t>(k)] + u' ';
+    for (int p = 0; p < PageStore::Slots; ++p) {
+        const QString expected = p <= store.curpage ? pages[static_cast<size_t>(p)] : QString();
+        if (store.results[static_cast<size_t>(p)] != expected)
+            return false;
+    }
+    return true;
+}
+
+bool matches(const ScanOutcome& outcome, const PageStore& store, const Expected& e) {
+    return outcome.stop == e.stop && outcome.hits == e.hits && store.curpage == e.curpage &&
+           samePages(store, e, e.hits);
+}
+
+// How an input makes its list fail.
+struct Fault {
+    enum Kind { None, Offset, Read, Shrink } kind = None;
+    qint64 offset = -1; // Offset, Shrink: where the list ends early
+    int read = -1;      // Read: the first read that fails
+    QByteArray growth;  // bytes added after opening
+};
+
+// One reader serves every input, as the program's does every search: its block is allocated
+// once.
 WordListReader& reader() {
     static WordListReader dic;
-    check(dic.open(std::make_unique<FuzzSource>(QByteArray("keep\n"), std::make_shared<Failure>()),
-                   QStringLiteral("keep")),
-          "a list in memory does not open");
     return dic;
 }
 
-// Opens list in dic, failing from the failCall-th read on; false when the opening failed as
-// it may.
-bool openList(WordListReader& dic, const QByteArray& list, const std::shared_ptr<Failure>& fault,
-              int failCall) {
-    fault->call = failCall;
-    if (dic.open(std::make_unique<FuzzSource>(list, fault), QStringLiteral("fuzz.lexik"))) {
-        check(dic.isOpen() && dic.fileName() == QStringLiteral("fuzz.lexik"),
-              "the opened list has another name");
-        return true;
-    }
-    check(failCall >= 0 && fault->happened, "an opening fails without a read failure");
-    check(!dic.errorString().isEmpty(), "a failed opening gives no reason");
-    check(dic.isOpen() && dic.fileName() == QStringLiteral("keep"),
-          "a failed opening dropped the list in hand");
-    ListLine line;
-    check(dic.readLine(line) == WordListReader::Status::Line && dic.bytes(line) == "keep",
-          "the list in hand cannot be read after a failed opening");
-    return false;
+MemorySource* openList(const QByteArray& list, const Fault& fault) {
+    auto source = std::make_unique<MemorySource>(list);
+    MemorySource* memory = source.get();
+    reader().open(std::move(source), QStringLiteral("fuzz.lexik"));
+    check(reader().isOpen() && reader().fileName() == QStringLiteral("fuzz.lexik"),
+          "the opened list has another name");
+    if (fault.kind == Fault::Offset)
+        memory->failFrom(fault.offset);
+    if (fault.kind == Fault::Read)
+        memory->failFromRead(fault.read);
+    if (fault.kind == Fault::Shrink)
+        memory->shrinkTo(fault.offset);
+    else
+        memory->append(fault.growth);
+    return memory;
 }
 
-void checkScan(const QByteArray& list, qint64 failOffset, int failCall, const QString& ending,
+// The byte from which on the list cannot be read, or -1.
+qint64 cutOf(const QByteArray& list, const Fault& fault) {
+    const bool early =
+        (fault.kind == Fault::Offset || fault.kind == Fault::Shrink) && fault.offset < list.size();
+    return early ? fault.offset : -1;
+}
+
+void checkScan(const QByteArray& list, const Fault& fault, const QString& ending,
                const QString& word) {
     WordListReader& dic = reader();
-    const auto fault = std::make_shared<Failure>();
-    if (!openList(dic, list, fault, failCall))
-        return;
-    fault->offset = failOffset; // only now: the opening reads the whole list
-
+    const MemorySource* source = openList(list, fault);
     PageStore store;
     store.numpages = -7;
     store.results[PageStore::Slots - 1] = QStringLiteral("left over from the last scan");
     const ScanOutcome outcome = scanWordList(dic, ending, word, store);
     checkShape(outcome, store);
     check(store.numpages == -7, "the scan changed numpages");
-    check((outcome.stop == ScanStop::ReadError) == fault->happened,
-          "a read error without a failing read, or a failing read without the error");
 
-    const Expected e = model(list, ending, word, failOffset);
-    check(dic.encoding() == e.encoding, "the list's encoding differs from the model's");
-    if (failCall >= 0 && fault->happened) {
+    const qint64 cut = cutOf(list, fault);
+    const std::vector<ListLineSpan> lines = seenLines(list, cut);
+    const Expected asWindows1252 =
+        model(list, lines, cut >= 0, ListEncoding::Windows1252, ending, word);
+    const Expected asUtf8 = model(list, lines, cut >= 0, ListEncoding::Utf8, ending, word);
+    if (fault.kind == Fault::Read && source->failed()) {
         // The failure can come at any read: the scan has a prefix of the model's hits.
-        check(outcome.hits <= int(e.hits.size()), "more hits than the whole list holds");
-        checkPages(store, expectedPages(list, e, outcome.hits));
+        check(outcome.stop == ScanStop::ReadError, "a failed read gives no read error");
+        const bool prefix = [&](const Expected& e) {
+            return outcome.hits <= e.hits && samePages(store, e, outcome.hits);
+        }(encodingOf(list) == ListEncoding::Utf8 ? asUtf8 : asWindows1252);
+        check(prefix || (outcome.hits <= asUtf8.hits && samePages(store, asUtf8, outcome.hits)) ||
+                  (outcome.hits <= asWindows1252.hits &&
+                   samePages(store, asWindows1252, outcome.hits)),
+              "the hits before a failed read are no prefix of the model's");
         return;
     }
+    if (cut >= 0) {
+        // The encoding of a list that cannot be read to its end is what its start suggests;
+        // the overload may come before the failure.
+        check(matches(outcome, store, asWindows1252) || matches(outcome, store, asUtf8),
+              "a scan that failed part-way differs from the model's in either encoding");
+        return;
+    }
+    const ListEncoding encoding = encodingOf(list);
+    check(dic.encoding() == encoding, "the list's encoding differs from the model's");
+    const Expected& e = encoding == ListEncoding::Utf8 ? asUtf8 : asWindows1252;
     check(outcome.stop == e.stop, "the scan stopped otherwise than the model");
-    check(outcome.hits == int(e.hits.size()), "the number of hits differs from the model's");
+    check(outcome.hits == e.hits, "the number of hits differs from the model's");
     check(store.curpage == e.curpage, "curpage differs from the model's");
-    checkPages(store, expectedPages(list, e, outcome.hits));
+    check(samePages(store, e, e.hits), "a page differs from the model's");
 }
 
-// The reader by itself: every line's place, length and bytes, its tail and its comparison,
-// then the end or the failure where the model puts it.
-void checkReader(const QByteArray& list, qint64 failOffset, int failCall, int tailSize) {
+// The reader by itself: its blocks hold whole lines as their flags say, give the model's
+// lines, read every byte once, and end or fail where the model says.
+void checkReader(const QByteArray& list, const Fault& fault) {
     WordListReader& dic = reader();
-    const auto fault = std::make_shared<Failure>();
-    if (!openList(dic, list, fault, failCall))
-        return;
-    fault->offset = failOffset;
-    std::vector<Line> lines = splitLines(list);
-    const bool failing = failOffset >= 0 && failOffset <= list.size();
-    if (failing)
-        lines.erase(
-            std::find_if(lines.begin(), lines.end(),
-                         [&](const Line& l) { return l.breakAt < 0 || l.breakAt >= failOffset; }),
-            lines.end());
-    ListLine line;
-    for (const Line& expected : lines) {
-        const WordListReader::Status status = dic.readLine(line);
-        if (status == WordListReader::Status::Error && failCall >= 0 && fault->happened)
-            return;
-        check(status == WordListReader::Status::Line, "a line is missing");
-        check(line.offset == expected.start && line.length == expected.length,
-              "a line has another place or length");
-        const QByteArrayView text(list.constData() + expected.start, expected.length);
-        if (line.length < WordListReader::BlockSize)
-            check(line.inBlock() && line.view == text, "a line within a block is not in view");
-        if (line.length > WordListReader::BlockSize)
-            check(!line.inBlock(), "a line longer than a block is in view");
-        // A long line's tail lives in the reader's scratch space until its next re-read.
-        const QByteArray tail = dic.tail(line, tailSize).toByteArray();
-        const QByteArray bytes = dic.bytes(line);
-        const bool same = dic.equals(line, text);
-        if (failCall >= 0 && fault->happened) {
-            check(dic.failed(), "a failed read of a long line goes unnoticed");
-            return;
-        }
-        check(!dic.failed(), "the reader failed without a failing read");
-        check(tail == text.last(std::min<qsizetype>(tailSize, text.size())),
-              "a line's tail differs");
-        check(bytes == text, "a line's bytes differ");
-        check(same, "a line does not equal its own text");
-    }
-    const WordListReader::Status last = dic.readLine(line);
-    if (failCall >= 0 && fault->happened) {
-        check(last == WordListReader::Status::Error, "a failed read ends the list quietly");
+    const MemorySource* source = openList(list, fault);
+    const ReadLines read = readLines(dic);
+    if (read.wrong)
+        violated(read.wrong);
+    const qint64 cut = cutOf(list, fault);
+    check(source->bytesRead() <= list.size(), "a byte was read twice");
+    if (fault.kind == Fault::Read && source->failed()) {
+        check(!read.clean, "a failed read ends the list quietly");
         return;
     }
-    check(last == (failing ? WordListReader::Status::Error : WordListReader::Status::End),
-          "the list ends otherwise than the model");
-    check(dic.atEndOfStream() == !failing, "atEndOfStream differs from the model");
+    check(read.clean == (cut < 0), "the list ends otherwise than the model");
+    check(source->bytesRead() == (cut < 0 ? list.size() : cut), "the bytes read differ");
+    const std::vector<ListLineSpan> expected = seenLines(list, cut);
+    check(read.lines.size() == static_cast<qsizetype>(expected.size()),
+          "the reader gives another number of lines");
+    for (size_t i = 0; i < expected.size(); ++i)
+        check(read.lines[static_cast<qsizetype>(i)] ==
+                  list.mid(expected[i].start, expected[i].length),
+              "a line differs from the model's");
+    if (cut < 0)
+        check(dic.encodingSettled() && dic.encoding() == encodingOf(list),
+              "the reader's encoding differs from the model's");
 }
 
 QByteArray acrossTheBorder(const QByteArray& list, unsigned v, bool oneLongLine) {
@@ -395,9 +362,9 @@ QByteArray acrossTheBorder(const QByteArray& list, unsigned v, bool oneLongLine)
     QByteArray unit = text.repeated((1023 + text.size()) / text.size());
     if (!oneLongLine)
         unit += lineBreak.isEmpty() ? QByteArray("\n") : lineBreak;
-    // The list's byte number v lands on the first block's border, which is also a border of
-    // the reads that detect the encoding.
-    const qsizetype target = WordListReader::BlockSize - qsizetype(v % (list.size() + 1));
+    // The list's byte number v lands on the first block's border.
+    const qsizetype target =
+        WordListReader::BlockSize - static_cast<qsizetype>(v % (list.size() + 1));
     QByteArray bytes = unit.repeated(target / unit.size() + 1);
     bytes.truncate(target);
     return bytes + list;
@@ -407,7 +374,15 @@ QByteArray acrossTheBorder(const QByteArray& list, unsigned v, bool oneLongLine)
 QByteArray manyLines(const QByteArray& list, unsigned v) {
     const auto [text, lineBreak] = firstLine(list);
     const QByteArray unit = text + (lineBreak.isEmpty() ? QByteArray("\n") : lineBreak);
-    return unit.repeated(32700 + qsizetype(v % 136)) + list;
+    return unit.repeated(32700 + static_cast<qsizetype>(v % 136)) + list;
+}
+
+// Short CR-only lines, 1 or 2 MB of them, made of the first line's first bytes.
+QByteArray crLines(const QByteArray& list, unsigned v) {
+    const QByteArray text = firstLine(list).first.first(
+        std::min<qsizetype>(firstLine(list).first.size(), 1 + static_cast<qsizetype>(v % 7)));
+    const qsizetype megabytes = 1 + static_cast<qsizetype>(v % 2);
+    return (text + "\r").repeated(megabytes * 1'000'000 / (text.size() + 1)) + list;
 }
 
 } // namespace
@@ -421,14 +396,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto* rest = reinterpret_cast<const char*>(data + 4);
     const size_t restSize = size - 4;
     const auto* lf = static_cast<const char*>(std::memchr(rest, '\n', restSize));
-    const qsizetype wordSize = lf ? lf - rest : qsizetype(restSize);
+    const qsizetype wordSize = lf ? lf - rest : static_cast<qsizetype>(restSize);
     const QByteArrayView wordBytes(rest, wordSize);
     QByteArray list = lf ? QByteArray(lf + 1, rest + restSize - (lf + 1)) : QByteArray();
+    Fault fault;
     // Rarely, as long lists take long to scan.
-    if ((mode & 0xE8) == 0x48)
+    switch (mode & 0xE8) {
+    case 0x48:
         list = acrossTheBorder(list, v, mode & 16);
-    else if ((mode & 0xE8) == 0x68)
+        break;
+    case 0x68:
         list = manyLines(list, v);
+        break;
+    case 0x88:
+        list = crLines(list, v);
+        break;
+    case 0xA8:
+        fault.growth = list.isEmpty() ? QByteArray("ar\n") : list;
+        break;
+    }
 
     const QString typed =
         (mode & 1) ? QString::fromLatin1(wordBytes) : QString::fromUtf8(wordBytes);
@@ -436,16 +422,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString ending = lastCharacters(word, n);
     checkEnding(word, ending, n);
 
-    const int failure = (mode >> 1) & 3;
-    qint64 failOffset = -1;
-    if (failure == 1) {
+    switch ((mode >> 1) & 3) {
+    case 1:
+    case 3: {
+        fault.kind = (mode >> 1 & 3) == 1 ? Fault::Offset : Fault::Shrink;
         const qint64 size = list.size();
         // In a long list, near its end: where the input's own lines are.
-        failOffset = size > 65536 ? size - qint64(v % 4097) : qint64(v % (size + 1));
+        fault.offset = size > 65536 ? size - static_cast<qint64>(v % 4097)
+                                    : static_cast<qint64>(v % (size + 1));
+        break;
     }
-
-    const int failCall = failure == 2 ? int(v % 8) + 1 : -1;
-    checkScan(list, failOffset, failCall, ending, word);
-    checkReader(list, failOffset, failCall, int(v % 10));
+    case 2:
+        fault.kind = Fault::Read;
+        fault.read = static_cast<int>(v % 8) + 1;
+        break;
+    }
+    checkScan(list, fault, ending, word);
+    checkReader(list, fault);
     return 0;
 }

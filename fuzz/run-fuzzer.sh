@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # run-fuzzer.sh BUILD_DIR SECONDS
 # Builds the scan's fuzz target with clang (fuzz/standalone: the search library and the
-# target only) into BUILD_DIR and runs it for SECONDS on a copy of fuzz/corpus. Inputs that
-# crash it are kept in BUILD_DIR/artifacts; `BUILD_DIR/fuzz_scan FILE` replays one.
+# target only) into BUILD_DIR and runs it for SECONDS, starting from the corpus it grew in
+# earlier runs (BUILD_DIR/corpus, kept there and never in git) and from fuzz/corpus. An input
+# that takes longer than TIMEOUT seconds (default 5) is a failure, as the scan is linear.
+# Inputs that crash it are kept in BUILD_DIR/artifacts; `BUILD_DIR/fuzz_scan FILE` replays one.
 # Without clang++-14 or its libFuzzer it says so and exits 0.
 set -euo pipefail
 
@@ -36,9 +38,8 @@ CC=clang-14 CXX=clang++-14 cmake -S "$here/standalone" -B "$build" >"$probe/conf
     }
 cmake --build "$build" --target fuzz_scan -j "${JOBS:-2}"
 
-corpus="$probe/corpus"
+corpus="$build/corpus"
 mkdir -p "$corpus" "$build/artifacts"
-cp "$here"/corpus/* "$corpus/"
 echo "run-fuzzer.sh: fuzzing for ${seconds} s; crashing inputs go to $build/artifacts/"
-"$build/fuzz_scan" -max_total_time="$seconds" -print_final_stats=1 -timeout=30 -entropic_scale_per_exec_time=1 \
-    -artifact_prefix="$build/artifacts/" "$corpus"
+"$build/fuzz_scan" -max_total_time="$seconds" -print_final_stats=1 -timeout="${TIMEOUT:-5}" \
+    -entropic_scale_per_exec_time=1 -artifact_prefix="$build/artifacts/" "$corpus" "$here/corpus"

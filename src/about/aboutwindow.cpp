@@ -1,14 +1,16 @@
 #include "about/aboutwindow.h"
 
 #include "controls/clickarea.h"
-#include "controls/pictureface.h"
+#include "controls/programicon.h"
+#include "controls/skinlook.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
 namespace {
 AboutWindow* loaded = nullptr;
-const QString NormalPicture = QStringLiteral(":/about/about1.jpg");
+const QStringList HolderPictures = {QStringLiteral(":/about/about1.jpg"),
+                                    QStringLiteral(":/about/about2.jpg")};
 } // namespace
 
 AboutWindow* AboutWindow::load() {
@@ -31,14 +33,11 @@ AboutWindow::AboutWindow()
                            Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Versifex 2.0"));
-    setWindowIcon(QIcon(QStringLiteral(":/skins/versifex.ico")));
+    setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
-    startPicture = builtInPicture(NormalPicture);
-    about1 = builtInPicture(NormalPicture);
-    about2 = builtInPicture(QStringLiteral(":/about/about2.jpg"));
+    setPalette(lightPalette());
 
-    face = new PictureFace(QSize(424, 319), this);
-    face->setPicture(&startPicture);
+    face = new PictureFace(QSize(424, 319), HolderPictures, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(face);
@@ -61,18 +60,6 @@ void AboutWindow::closeEvent(QCloseEvent* event) {
     if (loaded == this)
         loaded = nullptr;
     QWidget::closeEvent(event);
-}
-
-const QPixmap* AboutWindow::background() const {
-    return face->picture();
-}
-
-const QPixmap& AboutWindow::holder(Holder h) const {
-    return h == Holder::about1 ? about1 : about2;
-}
-
-void AboutWindow::setBackground(Holder h) {
-    face->setPicture(&holder(h));
 }
 
 void AboutWindow::OK_MouseDown(qint16, Qt::KeyboardModifiers, float, float) {

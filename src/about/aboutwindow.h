@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QPixmap>
+#include "controls/pictureface.h"
+
 #include <QWidget>
 
 class ClickArea;
-class PictureFace;
 
 // The About window: a picture with the credits and a drawn OK button. There is at most one;
 // it is created when first used and destroyed when closed.
@@ -19,8 +19,8 @@ public:
     static AboutWindow* instance();
 
     enum class Holder { about1, about2 };
-    const QPixmap* background() const;
-    const QPixmap& holder(Holder h) const;
+    const QPixmap* background() const { return face->picture(); }
+    const QPixmap& holder(Holder h) const { return face->holder(static_cast<int>(h)); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -28,7 +28,7 @@ protected:
 private:
     AboutWindow();
     ~AboutWindow() override;
-    void setBackground(Holder h);
+    void setBackground(Holder h) { face->showHolder(static_cast<int>(h)); }
 
     void OK_MouseDown(qint16 button, Qt::KeyboardModifiers shift, float x, float y);
     void OK_MouseUp(qint16 button, Qt::KeyboardModifiers shift, float x, float y);
@@ -36,7 +36,4 @@ private:
 
     PictureFace* face = nullptr;
     ClickArea* OK = nullptr;
-    QPixmap startPicture; // the window's own copy of the normal picture
-    QPixmap about1;
-    QPixmap about2;
 };

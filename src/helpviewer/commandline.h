@@ -6,14 +6,20 @@
 namespace versifex::help {
 
 // The command that opens the Help Topics view (Contents, Index and Find beside the topic).
-inline constexpr int helpFinderCommand = 11;
+inline constexpr int HelpFinderCommand = 11;
 
 // What `versifex-help [HELPFILE [COMMAND]]` asked for.
 struct CommandLine {
-    QString helpFile;   // a local path, already mapped by localHelpPath(); empty: built-in help
-    int command = 0;    // 0 when none was given or it was not a number
-    bool usage = false; // -h or --help: print the usage text and exit
-    QString error;      // not empty: the arguments were wrong; print it with the usage text
+    enum class Request {
+        Show,    // show the help
+        Usage,   // -h or --help: print usageText() and exit
+        Version, // -v or --version: print versionText() and exit
+        Error,   // the arguments were wrong: print the error and the usage text, exit with 2
+    };
+    Request request = Request::Show;
+    QString helpFile; // a local path, already mapped by localHelpPath(); empty: built-in help
+    int command = 0;  // 0 when none was given or it was not a number
+    QString error;
 };
 
 // Maps a help file argument to a local path. A path that starts with a backslash names the
@@ -21,10 +27,14 @@ struct CommandLine {
 // separators ("\vxhelp.hlp" is "/vxhelp.hlp"). Any other path is returned unchanged.
 QString localHelpPath(const QString& argument);
 
-// Reads the arguments of the program; the first element is the program itself.
+// Reads the arguments of the program; the first element is the program itself. Qt's own
+// options (-platform NAME, -style NAME, -reverse, ...) are accepted and left to the
+// application, so the arguments can be read before it starts; -h and -v are answered even
+// after them.
 CommandLine parseCommandLine(const QStringList& arguments);
 
-// The text printed for --help.
+// The texts printed for --help and --version.
 QString usageText();
+QString versionText();
 
 } // namespace versifex::help

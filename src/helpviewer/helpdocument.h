@@ -24,17 +24,18 @@ struct IndexEntry {
 // A help document in the viewer's format: one HTML document whose <h2> headings start topics.
 class HelpDocument {
 public:
-    // Reads a help document from HTML text. Returns false, leaving *document untouched, when the
-    // text holds no topic. Scripts, frames, embedded objects and links to outside style sheets
-    // are dropped.
-    static bool fromHtml(const QString& html, HelpDocument* document);
+    // Reads a help document from HTML text. Scripts, frames, embedded objects and links to
+    // outside style sheets are dropped. Returns why the text is not used (a sentence without its
+    // full stop), leaving *document untouched, when it holds no topic or breaks a bound of
+    // htmlbounds.h; else an empty text.
+    static QString fromHtml(const QString& html, HelpDocument* document);
 
     // The help built into the viewer.
     static HelpDocument builtIn();
 
-    const QList<HelpTopic>& topics() const { return m_topics; }
+    const QList<HelpTopic>& topics() const { return topics_; }
     // The CSS of the document's <style> elements, applied to every topic.
-    const QString& styleSheet() const { return m_styleSheet; }
+    const QString& styleSheet() const { return styleSheet_; }
 
     // The topic whose id is `id`, else the topic holding an element with that id or an
     // <a name="...">; -1 when there is none.
@@ -51,22 +52,26 @@ public:
     static QStringList wordsOf(const QString& text);
 
 private:
-    QList<HelpTopic> m_topics;
-    QString m_styleSheet;
+    QList<HelpTopic> topics_;
+    QString styleSheet_;
 };
 
 // Help files larger than this are not read.
-inline constexpr qint64 maxHelpFileSize = 4 * 1024 * 1024;
+inline constexpr qint64 MaxHelpFileSize = 4 * 1024 * 1024;
 
 struct LoadedHelp {
     HelpDocument document;
     bool builtIn = true;
-    QString problem; // why the file was not used; empty when it was used or no file was given
+    QString problem;      // why the file was not used; empty when it was used or no file was given
+    bool missing = false; // no file is at the path: the usual case, not shown as a fault
+
+    // The problem and that the built-in help is shown instead; empty when there is no problem.
+    QString message() const;
 };
 
 // Reads the help file at `path` (a local path, see localHelpPath()). When the path is empty, or
-// the file is missing, is not a regular file, is too large, cannot be read or holds no topic,
-// the result is the built-in help.
+// the file is missing, is not a regular file, is too large, cannot be read, holds no topic or
+// breaks a bound, the result is the built-in help.
 LoadedHelp loadHelp(const QString& path);
 
 } // namespace versifex::help

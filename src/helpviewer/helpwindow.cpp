@@ -1,6 +1,10 @@
-#include "helpwindow.h"
+#include "helpviewer/helpwindow.h"
+
+#include "helpviewer/outsideresources.h"
+#include "helpviewer/viewercolours.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,18 +15,23 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace versifex::help {
 
 namespace {
 
-constexpr int topicRole = Qt::UserRole;
+constexpr int TopicRole = Qt::UserRole;
 
 enum Page { ContentsPage, IndexPage, FindPage };
 
-bool isViewerResource(const QUrl& url) {
-    return url.scheme() == u"qrc";
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 96, 128, 256})
+        icon.addFile(QStringLiteral(":/versifex/help/icons/versifex-%1.png").arg(size),
+                     QSize(size, size));
+    return icon;
 }
 
 QListWidget* createTopicList(QWidget* parent) {
@@ -34,48 +43,63 @@ QListWidget* createTopicList(QWidget* parent) {
 
 } // namespace
 
+// The topic text. It follows no link and loads nothing from outside the viewer: a picture named
+// by a help file shows the placeholder; only the viewer's own resources (qrc:) are read.
+class TopicBrowser : public QTextBrowser {
+public:
+    explicit TopicBrowser(QWidget* parent = nullptr);
+    QVariant loadResource(int type, const QUrl& name) override;
+};
+
 TopicBrowser::TopicBrowser(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);
     setOpenExternalLinks(false);
 }
 
 QVariant TopicBrowser::loadResource(int type, const QUrl& name) {
-    // An empty answer, not a null one: a null answer would let the document read the file.
     if (!isViewerResource(name))
-        return QVariant(QByteArray());
+        return outsideResource(type);
     return QTextBrowser::loadResource(type, name);
 }
 
-HelpWindow::HelpWindow(const HelpDocument& document, int command, QWidget* parent)
-    : QWidget(parent), m_document(document) {
+HelpWindow::HelpWindow(const LoadedHelp& help, int command, QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Versifex Help"));
+    setWindowIcon(programIcon());
 
-    m_tabs = new QTabWidget;
-    m_tabs->setObjectName(QStringLiteral("helpTabs"));
-    m_tabs->addTab(createContentsPage(), QStringLiteral("&Contents"));
-    m_tabs->addTab(createIndexPage(), QStringLiteral("I&ndex"));
-    m_tabs->addTab(createFindPage(), QStringLiteral("&Find"));
-    m_tabs->setMinimumWidth(200);
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName(QStringLiteral("helpTabs"));
+    tabs_->addTab(createContentsPage(), QStringLiteral("&Contents"));
+    tabs_->addTab(createIndexPage(), QStringLiteral("I&ndex"));
+    tabs_->addTab(createFindPage(), QStringLiteral("&Find"));
+    tabs_->setMinimumWidth(200);
 
-    m_browser = new TopicBrowser;
-    m_browser->setObjectName(QStringLiteral("topicText"));
-    m_browser->document()->setDefaultStyleSheet(m_document.styleSheet());
-    m_browser->document()->setDocumentMargin(12);
-    connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
+    browser_ = new TopicBrowser;
+    browser_->setObjectName(QStringLiteral("topicText"));
+    browser_->document()->setDocumentMargin(12);
+    browser_->document()->setUndoRedoEnabled(false);
+    connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
+    browser_->installEventFilter(this);
 
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->setChildrenCollapsible(false);
-    splitter->addWidget(m_tabs);
-    splitter->addWidget(m_browser);
+    splitter->addWidget(tabs_);
+    splitter->addWidget(browser_);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({300, 600});
 
+    // Why a help file was not used; the text may hold any path, so it is never markup.
+    status_ = new QLabel;
+    status_->setObjectName(QStringLiteral("helpStatus"));
+    status_->setTextFormat(Qt::PlainText);
+    status_->setWordWrap(true);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(splitter);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(status_);
 
-    setTabOrder(m_tabs, m_browser);
-    connect(m_tabs, &QTabWidget::currentChanged, this, &HelpWindow::focusPage);
+    setTabOrder(tabs_, browser_);
+    connect(tabs_, &QTabWidget::currentChanged, this, &HelpWindow::focusPage);
 
     auto* closeShortcut = new QShortcut(QKeySequence::Close, this);
     connect(closeShortcut, &QShortcut::activated, this, &QWidget::close);
@@ -83,22 +107,49 @@ HelpWindow::HelpWindow(const HelpDocument& document, int command, QWidget* paren
     connect(quitShortcut, &QShortcut::activated, this, &QWidget::close);
 
     resize(900, 620);
+    open(help, command);
+}
+
+void HelpWindow::open(const LoadedHelp& help, int command) {
+    document_ = help.document;
+    applyColours();
+    fillContents();
+    fillIndex();
+    findLine_->clear();
+    updateFind({});
+    status_->setText(help.message());
+    status_->setVisible(!help.problem.isEmpty() && !help.missing);
+
+    current_ = -1;
     showTopic(0);
-    if (command == helpFinderCommand)
-        m_contents->setFocus();
+    tabs_->setCurrentIndex(ContentsPage);
+    if (command == HelpFinderCommand)
+        contents_->setFocus();
     else
-        m_browser->setFocus();
+        browser_->setFocus();
+}
+
+void HelpWindow::bringToFront() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }
 
 QWidget* HelpWindow::createContentsPage() {
-    m_contents = createTopicList(nullptr);
-    m_contents->setObjectName(QStringLiteral("contentsList"));
-    for (const HelpTopic& topic : m_document.topics()) {
-        auto* item = new QListWidgetItem(topic.title, m_contents);
-        item->setData(Qt::ToolTipRole, topic.title);
+    contents_ = createTopicList(nullptr);
+    contents_->setObjectName(QStringLiteral("contentsList"));
+    connect(contents_, &QListWidget::currentRowChanged, this, &HelpWindow::showTopic);
+    return contents_;
+}
+
+void HelpWindow::fillContents() {
+    const QSignalBlocker blocker(contents_);
+    contents_->clear();
+    for (const HelpTopic& topic : document_.topics()) {
+        auto* item = new QListWidgetItem(topic.title, contents_);
+        item->setData(Qt::ToolTipRole, plainToolTip(topic.title));
     }
-    connect(m_contents, &QListWidget::currentRowChanged, this, &HelpWindow::showTopic);
-    return m_contents;
 }
 
 // A line above a list of topics: Enter in the line, or choosing an item, shows the item's
@@ -114,14 +165,28 @@ void HelpWindow::connectTopicLine(QLineEdit* line, QListWidget* list) {
 QWidget* HelpWindow::createIndexPage() {
     auto* page = new QWidget;
     auto* label = new QLabel(QStringLiteral("&Type the first letters of a keyword:"));
-    m_indexLine = new QLineEdit;
-    m_indexLine->setObjectName(QStringLiteral("indexLine"));
-    m_indexLine->setClearButtonEnabled(true);
-    label->setBuddy(m_indexLine);
-    m_indexList = createTopicList(page);
-    m_indexList->setObjectName(QStringLiteral("indexList"));
+    indexLine_ = new QLineEdit;
+    indexLine_->setObjectName(QStringLiteral("indexLine"));
+    indexLine_->setClearButtonEnabled(true);
+    label->setBuddy(indexLine_);
+    indexList_ = createTopicList(page);
+    indexList_->setObjectName(QStringLiteral("indexList"));
 
-    const QList<IndexEntry> entries = m_document.index();
+    connect(indexLine_, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
+    connectTopicLine(indexLine_, indexList_);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(label);
+    layout->addWidget(indexLine_);
+    layout->addWidget(indexList_, 1);
+    return page;
+}
+
+void HelpWindow::fillIndex() {
+    indexList_->clear();
+    const QSignalBlocker blocker(indexLine_);
+    indexLine_->clear();
+    const QList<IndexEntry> entries = document_.index();
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const IndexEntry& entry = entries.at(i);
         const auto sameKeyword = [&](qsizetype j) {
@@ -131,101 +196,91 @@ QWidget* HelpWindow::createIndexPage() {
         // A keyword of several topics names its topic on each of its lines.
         QString text = entry.keyword;
         if (sameKeyword(i - 1) || sameKeyword(i + 1))
-            text += QStringLiteral(" \u2014 ") + m_document.topics().at(entry.topic).title;
-        auto* item = new QListWidgetItem(text, m_indexList);
-        item->setData(topicRole, entry.topic);
-        item->setData(Qt::ToolTipRole, m_document.topics().at(entry.topic).title);
+            text += QStringLiteral(" \u2014 ") + document_.topics().at(entry.topic).title;
+        auto* item = new QListWidgetItem(text, indexList_);
+        item->setData(TopicRole, entry.topic);
+        item->setData(Qt::ToolTipRole, plainToolTip(document_.topics().at(entry.topic).title));
     }
-    if (m_indexList->count() > 0)
-        m_indexList->setCurrentRow(0);
-
-    connect(m_indexLine, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
-    connectTopicLine(m_indexLine, m_indexList);
-
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(label);
-    layout->addWidget(m_indexLine);
-    layout->addWidget(m_indexList, 1);
-    return page;
+    if (indexList_->count() > 0)
+        indexList_->setCurrentRow(0);
 }
 
 QWidget* HelpWindow::createFindPage() {
     auto* page = new QWidget;
     auto* label = new QLabel(QStringLiteral("&Type the words to find:"));
-    m_findLine = new QLineEdit;
-    m_findLine->setObjectName(QStringLiteral("findLine"));
-    m_findLine->setClearButtonEnabled(true);
-    label->setBuddy(m_findLine);
-    m_findStatus = new QLabel;
-    m_findStatus->setObjectName(QStringLiteral("findStatus"));
-    m_findList = createTopicList(page);
-    m_findList->setObjectName(QStringLiteral("findList"));
+    findLine_ = new QLineEdit;
+    findLine_->setObjectName(QStringLiteral("findLine"));
+    findLine_->setClearButtonEnabled(true);
+    label->setBuddy(findLine_);
+    findStatus_ = new QLabel;
+    findStatus_->setObjectName(QStringLiteral("findStatus"));
+    findList_ = createTopicList(page);
+    findList_->setObjectName(QStringLiteral("findList"));
 
-    connect(m_findLine, &QLineEdit::textChanged, this, &HelpWindow::updateFind);
-    connectTopicLine(m_findLine, m_findList);
-    updateFind({});
+    connect(findLine_, &QLineEdit::textChanged, this, &HelpWindow::updateFind);
+    connectTopicLine(findLine_, findList_);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(label);
-    layout->addWidget(m_findLine);
-    layout->addWidget(m_findStatus);
-    layout->addWidget(m_findList, 1);
+    layout->addWidget(findLine_);
+    layout->addWidget(findStatus_);
+    layout->addWidget(findList_, 1);
     return page;
 }
 
 void HelpWindow::showTopic(int topic) {
-    if (topic < 0 || topic >= m_document.topics().size())
+    if (topic < 0 || topic >= document_.topics().size())
         return;
-    if (topic != m_current) {
-        m_current = topic;
-        m_browser->setHtml(m_document.topics().at(topic).html);
-        m_browser->verticalScrollBar()->setValue(0);
+    if (topic != current_) {
+        current_ = topic;
+        browser_->setHtml(document_.topics().at(topic).html);
+        makeToolTipsPlain(browser_->document());
+        browser_->verticalScrollBar()->setValue(0);
     }
     {
-        const QSignalBlocker blocker(m_contents);
-        m_contents->setCurrentRow(topic);
+        const QSignalBlocker blocker(contents_);
+        contents_->setCurrentRow(topic);
     }
-    emit topicShown(topic);
 }
 
 void HelpWindow::showItemTopic(const QListWidgetItem* item) {
     if (item && !item->isHidden())
-        showTopic(item->data(topicRole).toInt());
+        showTopic(item->data(TopicRole).toInt());
 }
 
 void HelpWindow::filterIndex(const QString& start) {
     const QString wanted = start.trimmed();
     QListWidgetItem* first = nullptr;
-    for (int row = 0; row < m_indexList->count(); ++row) {
-        QListWidgetItem* item = m_indexList->item(row);
+    for (int row = 0; row < indexList_->count(); ++row) {
+        QListWidgetItem* item = indexList_->item(row);
         const bool matches = item->text().startsWith(wanted, Qt::CaseInsensitive);
         item->setHidden(!matches);
         if (matches && !first)
             first = item;
     }
-    m_indexList->setCurrentItem(first);
+    indexList_->setCurrentItem(first);
     if (first)
-        m_indexList->scrollToItem(first, QAbstractItemView::PositionAtTop);
+        indexList_->scrollToItem(first, QAbstractItemView::PositionAtTop);
 }
 
 void HelpWindow::updateFind(const QString& query) {
-    m_findList->clear();
+    findList_->clear();
     if (HelpDocument::wordsOf(query).isEmpty()) {
-        m_findStatus->setText(QStringLiteral("Topics that hold every word are listed here."));
+        findStatus_->setText(QStringLiteral("Topics that hold every word are listed here."));
         return;
     }
-    const QList<int> found = m_document.find(query);
+    const QList<int> found = document_.find(query);
     for (int topic : found) {
-        auto* item = new QListWidgetItem(m_document.topics().at(topic).title, m_findList);
-        item->setData(topicRole, topic);
+        auto* item = new QListWidgetItem(document_.topics().at(topic).title, findList_);
+        item->setData(TopicRole, topic);
     }
     if (found.isEmpty())
-        m_findStatus->setText(QStringLiteral("No topics found"));
+        findStatus_->setText(QStringLiteral("No topics found"));
     else if (found.size() == 1)
-        m_findStatus->setText(QStringLiteral("1 topic found"));
+        findStatus_->setText(QStringLiteral("1 topic found"));
     else
-        m_findStatus->setText(QStringLiteral("%1 topics found").arg(found.size()));
-    m_findList->setCurrentRow(0);
+        findStatus_->setText(QStringLiteral("%1 topics found").arg(found.size()));
+    findList_->setCurrentRow(0);
 }
 
 void HelpWindow::followLink(const QUrl& url) {
@@ -233,42 +288,57 @@ void HelpWindow::followLink(const QUrl& url) {
     if (!url.scheme().isEmpty() || !url.path().isEmpty() || !url.hasFragment())
         return;
     const QString anchor = url.fragment();
-    const int topic = m_document.topicForAnchor(anchor);
+    const int topic = document_.topicForAnchor(anchor);
     if (topic < 0)
         return;
     showTopic(topic);
-    if (anchor != m_document.topics().at(topic).id)
-        m_browser->scrollToAnchor(anchor);
+    if (anchor != document_.topics().at(topic).id)
+        browser_->scrollToAnchor(anchor);
 }
 
 void HelpWindow::focusPage(int page) {
-    if (m_tabs->tabBar()->hasFocus())
+    if (tabs_->tabBar()->hasFocus())
         return;
     switch (page) {
     case ContentsPage:
-        m_contents->setFocus();
+        contents_->setFocus();
         break;
     case IndexPage:
-        m_indexLine->setFocus();
+        indexLine_->setFocus();
         break;
     case FindPage:
-        m_findLine->setFocus();
+        findLine_->setFocus();
         break;
     default:
         break;
     }
 }
 
+// The viewer's own colours go first, so that a help file's style sheet may set its own.
+void HelpWindow::applyColours() {
+    const QPalette& palette = browser_->palette();
+    browser_->document()->setDefaultStyleSheet(
+        viewerStyleSheet(palette.color(QPalette::Base), palette.color(QPalette::Text)) +
+        document_.styleSheet());
+}
+
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The desktop theme changed: the topic is shown again in colours for its new background.
+    if (watched == browser_ && event->type() == QEvent::PaletteChange) {
+        applyColours();
+        const int topic = current_;
+        current_ = -1;
+        showTopic(topic);
+    }
     // The arrow and page keys in a typing line move through the list below it.
-    if (event->type() == QEvent::KeyPress && (watched == m_indexLine || watched == m_findLine)) {
+    if (event->type() == QEvent::KeyPress && (watched == indexLine_ || watched == findLine_)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {
         case Qt::Key_Up:
         case Qt::Key_Down:
         case Qt::Key_PageUp:
         case Qt::Key_PageDown: {
-            QListWidget* list = watched == m_indexLine ? m_indexList : m_findList;
+            QListWidget* list = watched == indexLine_ ? indexList_ : findList_;
             QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text());
             QCoreApplication::sendEvent(list, &copy);
             return true;

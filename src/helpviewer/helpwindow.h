@@ -1,9 +1,8 @@
 #pragma once
 
-#include "commandline.h"
-#include "helpdocument.h"
+#include "helpviewer/commandline.h"
+#include "helpviewer/helpdocument.h"
 
-#include <QTextBrowser>
 #include <QWidget>
 
 class QLabel;
@@ -14,48 +13,37 @@ class QTabWidget;
 
 namespace versifex::help {
 
-// The topic text. It follows no link and loads nothing from outside the viewer: pictures and
-// style sheets named by a help file are not read; only the viewer's own resources (qrc:) are.
-class TopicBrowser : public QTextBrowser {
-    Q_OBJECT
-public:
-    explicit TopicBrowser(QWidget* parent = nullptr);
-    QVariant loadResource(int type, const QUrl& name) override;
-};
+class TopicBrowser;
 
 // The help viewer's window: a side panel with the Contents, Index and Find tabs beside the
-// text of the topic shown.
+// text of the topic shown, and a status line under them. Its parts are named (objectName)
+// helpTabs, contentsList, indexLine, indexList, findLine, findList, findStatus, topicText and
+// helpStatus.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    // `command` is the COMMAND of the command line: helpFinderCommand puts the focus on the
+    // `command` is the COMMAND of the command line: HelpFinderCommand puts the focus on the
     // Contents list, anything else on the topic text. Both show the first topic.
-    explicit HelpWindow(const HelpDocument& document, int command = helpFinderCommand,
+    explicit HelpWindow(const LoadedHelp& help, int command = HelpFinderCommand,
                         QWidget* parent = nullptr);
 
-    const HelpDocument& document() const { return m_document; }
-    int currentTopic() const { return m_current; }
+    // Shows `help` in place of the help shown so far, from its first topic, with the Contents
+    // tab in front; a problem with a help file that is there is shown in the status line.
+    void open(const LoadedHelp& help, int command);
 
-    QTabWidget* tabs() const { return m_tabs; }
-    QListWidget* contentsList() const { return m_contents; }
-    QLineEdit* indexLine() const { return m_indexLine; }
-    QListWidget* indexList() const { return m_indexList; }
-    QLineEdit* findLine() const { return m_findLine; }
-    QListWidget* findList() const { return m_findList; }
-    QLabel* findStatus() const { return m_findStatus; }
-    TopicBrowser* browser() const { return m_browser; }
+    // Shows the window, restored if it was minimised, above the others and active.
+    void bringToFront();
 
 public slots:
     void showTopic(int topic);
-
-signals:
-    void topicShown(int topic);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* createContentsPage();
+    void fillContents();
+    void fillIndex();
     void connectTopicLine(QLineEdit* line, QListWidget* list);
     QWidget* createIndexPage();
     QWidget* createFindPage();
@@ -64,17 +52,19 @@ private:
     void showItemTopic(const QListWidgetItem* item);
     void followLink(const QUrl& url);
     void focusPage(int page);
+    void applyColours();
 
-    HelpDocument m_document;
-    int m_current = -1;
-    QTabWidget* m_tabs = nullptr;
-    QListWidget* m_contents = nullptr;
-    QLineEdit* m_indexLine = nullptr;
-    QListWidget* m_indexList = nullptr;
-    QLineEdit* m_findLine = nullptr;
-    QListWidget* m_findList = nullptr;
-    QLabel* m_findStatus = nullptr;
-    TopicBrowser* m_browser = nullptr;
+    HelpDocument document_;
+    int current_ = -1;
+    QTabWidget* tabs_ = nullptr;
+    QListWidget* contents_ = nullptr;
+    QLineEdit* indexLine_ = nullptr;
+    QListWidget* indexList_ = nullptr;
+    QLineEdit* findLine_ = nullptr;
+    QListWidget* findList_ = nullptr;
+    QLabel* findStatus_ = nullptr;
+    TopicBrowser* browser_ = nullptr;
+    QLabel* status_ = nullptr;
 };
 
 } // namespace versifex::help

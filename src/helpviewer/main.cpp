@@ -1,12 +1,17 @@
-#include "commandline.h"
-#include "helpdocument.h"
-#include "helpwindow.h"
+#include "helpviewer/commandline.h"
+#include "helpviewer/helpdocument.h"
+#include "helpviewer/helpwindow.h"
+#include "helpviewer/viewersession.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cstdio>
 
 namespace {
+
+using namespace versifex::help;
 
 QStringList argumentList(int argc, char* argv[]) {
     QStringList arguments;
@@ -15,33 +20,54 @@ QStringList argumentList(int argc, char* argv[]) {
     return arguments;
 }
 
+// Tells on standard error why the built-in help is shown in place of a help file.
+LoadedHelp loadAndReport(const QString& path) {
+    LoadedHelp help = loadHelp(path);
+    if (!help.problem.isEmpty())
+        std::fprintf(stderr, "versifex-help: %s\n", qPrintable(help.message()));
+    return help;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    using namespace versifex::help;
-
-    // --help needs no display, so it is answered before the application starts.
-    if (parseCommandLine(argumentList(argc, argv)).usage) {
+    // Read before the application starts: --help, --version and wrong arguments need no display.
+    const CommandLine commandLine = parseCommandLine(argumentList(argc, argv));
+    switch (commandLine.request) {
+    case CommandLine::Request::Usage:
         std::fputs(qPrintable(usageText()), stdout);
         return 0;
+    case CommandLine::Request::Version:
+        std::fputs(qPrintable(versionText()), stdout);
+        return 0;
+    case CommandLine::Request::Error:
+        std::fprintf(stderr, "versifex-help: %s\n\n%s", qPrintable(commandLine.error),
+                     qPrintable(usageText()));
+        return 2;
+    case CommandLine::Request::Show:
+        break;
     }
 
     // The application takes Qt's own options (-platform, -style, ...) out of argv.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("versifex-help"));
-    const CommandLine commandLine = parseCommandLine(argumentList(argc, argv));
-    if (!commandLine.error.isEmpty()) {
-        std::fprintf(stderr, "versifex-help: %s\n\n%s", qPrintable(commandLine.error),
-                     qPrintable(usageText()));
-        return 2;
-    }
+    QApplication::setDesktopFileName(QStringLiteral("org.example.versifex.help"));
 
-    const LoadedHelp help = loadHelp(commandLine.helpFile);
-    if (!help.problem.isEmpty())
-        std::fprintf(stderr, "versifex-help: %s Showing the built-in help.\n",
-                     qPrintable(help.problem));
+    // The viewer already open in this session shows the help, whatever its working folder.
+    const ViewerRequest request{commandLine.helpFile.isEmpty()
+                                    ? QString()
+                                    : QFileInfo(commandLine.helpFile).absoluteFilePath(),
+                                commandLine.command};
+    ViewerSession session(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    if (session.handOverOrListen(request))
+        return 0;
 
-    HelpWindow window(help.document, commandLine.command);
+    HelpWindow window(loadAndReport(request.helpFile), request.command);
+    QObject::connect(&session, &ViewerSession::requested, &window,
+                     [&window](const ViewerRequest& later) {
+                         window.open(loadAndReport(later.helpFile), later.command);
+                         window.bringToFront();
+                     });
     window.show();
     return QApplication::exec();
 }

@@ -33,7 +33,7 @@ std::unique_ptr<FileSource> FileSource::open(const QString& path, QString* error
         *error = reason;
         return nullptr;
     }
-    return std::unique_ptr<FileSource>(new FileSource(fd));
+    return std::unique_ptr<FileSource>(new FileSource(fd, info.st_size));
 }
 
 FileSource::~FileSource() {
@@ -42,7 +42,7 @@ FileSource::~FileSource() {
 
 qint64 FileSource::readAt(qint64 offset, char* data, qint64 size) {
     for (;;) {
-        const ssize_t n = ::pread(fd_, data, size_t(size), off_t(offset));
+        const ssize_t n = ::pread(fd_, data, static_cast<size_t>(size), static_cast<off_t>(offset));
         if (n >= 0)
             return n;
         if (errno != EINTR) {

@@ -11,6 +11,8 @@ public:
     virtual qint64 readAt(qint64 offset, char* data, qint64 size) = 0;
     // The system's reason for the last failure.
     virtual QString errorString() const = 0;
+    // The size the list had when it was opened: a list is read that far and no further.
+    virtual qint64 size() const = 0;
 };
 
 // A regular file opened for reading.
@@ -24,9 +26,11 @@ public:
 
     qint64 readAt(qint64 offset, char* data, qint64 size) override;
     QString errorString() const override { return error_; }
+    qint64 size() const override { return size_; }
 
 private:
-    explicit FileSource(int fd) : fd_(fd) {}
+    FileSource(int fd, qint64 size) : fd_(fd), size_(size) {}
     int fd_;
+    qint64 size_;
     QString error_;
 };

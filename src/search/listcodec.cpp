@@ -1,47 +1,97 @@
 #include "search/listcodec.h"
 
-#include <QHash>
-#include <QStringDecoder>
+#include <algorithm>
 #include <array>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
-// Windows-1252 as the system's converter decodes it, byte by byte, and the way back.
-struct Windows1252Table {
-    std::array<char16_t, 256> toUnicode{};
-    QHash<char16_t, char> fromUnicode;
+constexpr char16_t Replacement = u'\uFFFD';
+constexpr char16_t Ellipsis = u'\u2026';
 
-    Windows1252Table() {
-        QStringDecoder decoder("windows-1252");
-        for (int b = 0; b < 256; ++b) {
-            const char byte = char(b);
-            const QString text = decoder.decode(QByteArrayView(&byte, 1));
-            const char16_t unit = text.size() == 1 ? text.at(0).unicode() : u'\uFFFD';
-            toUnicode[b] = unit;
-            if (unit != u'\uFFFD')
-                fromUnicode.insert(unit, byte);
-        }
+// What the system's Windows-1252 converter gives for the bytes 0x80 to 0x9F; the other bytes
+// are their own code points. The five bytes the code page leaves open come out as the C1
+// controls of the same number.
+constexpr std::array<char16_t, 32> HighHalf{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// Characters that must not reach the results box as they are: the C0 controls but TAB, which
+// shows as a space, DEL, the C1 controls, and the line and paragraph separators. A NUL would
+// cut the text that screen readers get; the others break the run of words or show nothing.
+constexpr bool isControl(char16_t c) {
+    return (c < 0x20 && c != u'\t') || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029;
+}
+
+// The code page as a table; for hits, with the control characters already replaced.
+constexpr std::array<char16_t, 256> windows1252Table(bool forHits) {
+    std::array<char16_t, 256> table{};
+    for (int b = 0; b < 256; ++b) {
+        const char16_t c = b >= 0x80 && b < 0xA0 ? HighHalf[static_cast<size_t>(b - 0x80)]
+                                                 : static_cast<char16_t>(b);
+        table[static_cast<size_t>(b)] = forHits && isControl(c) ? Replacement : c;
     }
-};
-
-const Windows1252Table& windows1252() {
-    static const Windows1252Table table;
     return table;
+}
+constexpr std::array<char16_t, 256> Windows1252 = windows1252Table(false);
+constexpr std::array<char16_t, 256> Windows1252Hit = windows1252Table(true);
+
+void decodeWindows1252(QChar* out, QByteArrayView bytes, const std::array<char16_t, 256>& table) {
+    for (const char b : bytes)
+        *out++ = QChar(table[static_cast<unsigned char>(b)]);
+}
+
+bool isContinuation(char b) {
+    return (static_cast<unsigned char>(b) & 0xC0) == 0x80;
+}
+
+// Shortens the hit at page[from..] to "…" and its last HitCharacters - 1 characters when it is
+// longer than HitCharacters or was cut before. A character is a code point: a surrogate pair
+// is never split.
+void shorten(QString& page, qsizetype from, bool cut) {
+    const QChar* text = page.constData();
+    qsizetype start = page.size();
+    qsizetype keepFrom = start;
+    for (qsizetype count = 0; start > from && count < ListCodec::HitCharacters; ++count) {
+        --start;
+        if (start > from && text[start].isLowSurrogate() && text[start - 1].isHighSurrogate())
+            --start;
+        if (count + 1 == ListCodec::HitCharacters - 1)
+            keepFrom = start;
+    }
+    if (!cut && start == from)
+        return;
+    const qsizetype kept = page.size() - keepFrom;
+    QChar* out = page.data();
+    std::memmove(out + from + 1, out + keepFrom, static_cast<size_t>(kept) * sizeof(QChar));
+    out[from] = QChar(Ellipsis);
+    page.truncate(from + 1 + kept);
 }
 
 } // namespace
 
+ListCodec::ListCodec(ListEncoding encoding)
+    : encoding_(encoding), utf8_(QStringDecoder::Utf8, QStringConverter::Flag::Stateless) {}
+
 std::optional<QByteArray> ListCodec::encode(QStringView text) const {
     if (encoding_ == ListEncoding::Utf8)
         return text.toUtf8();
-    const auto& table = windows1252().fromUnicode;
     QByteArray bytes;
     bytes.reserve(text.size());
     for (const QChar c : text) {
-        const auto it = table.constFind(c.unicode());
-        if (it == table.constEnd())
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            bytes.append(static_cast<char>(u));
+            continue;
+        }
+        const auto* at = std::find(HighHalf.begin(), HighHalf.end(), u);
+        if (at == HighHalf.end())
             return std::nullopt;
-        bytes.append(*it);
+        bytes.append(static_cast<char>(0x80 + (at - HighHalf.begin())));
     }
     return bytes;
 }
@@ -49,49 +99,114 @@ std::optional<QByteArray> ListCodec::encode(QStringView text) const {
 QString ListCodec::decode(QByteArrayView bytes) const {
     if (encoding_ == ListEncoding::Utf8)
         return QString::fromUtf8(bytes);
-    const auto& table = windows1252().toUnicode;
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char b : bytes)
-        *out++ = QChar(table[static_cast<unsigned char>(b)]);
+    decodeWindows1252(text.data(), bytes, Windows1252);
     return text;
 }
 
+void ListCodec::appendHit(QString& page, QByteArrayView bytes, bool cut) const {
+    const qsizetype from = page.size();
+    if (encoding_ == ListEncoding::Utf8) {
+        // A cut may fall inside a character: its trailing bytes go.
+        while (cut && !bytes.isEmpty() && isContinuation(bytes.front()))
+            bytes = bytes.sliced(1);
+        page.resize(from + bytes.size());
+        const QChar* end = utf8_.appendToBuffer(page.data() + from, bytes);
+        page.truncate(end - page.constData());
+        QChar* text = page.data();
+        for (qsizetype i = from; i < page.size(); ++i)
+            if (isControl(text[i].unicode()))
+                text[i] = QChar(Replacement);
+    } else {
+        page.resize(from + bytes.size());
+        decodeWindows1252(page.data() + from, bytes, Windows1252Hit);
+    }
+    shorten(page, from, cut);
+}
+
 void Utf8Detector::feed(QByteArrayView bytes) {
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (pending_ > 0) {
-            if (b < low_ || b > high_) {
-                valid_ = false;
-                return;
-            }
-            low_ = 0x80;
-            high_ = 0xBF;
-            --pending_;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    while (valid_ && p < end) {
+        p = feedTwoByteText(p, end);
+        // One character's worth, then back to the fast path: at most sixteen bytes.
+        for (const auto* const stop = std::min(end, p + 16); valid_ && p < stop; ++p)
+            feedByte(*p);
+    }
+}
+
+const unsigned char* Utf8Detector::feedTwoByteText(const unsigned char* p,
+                                                   const unsigned char* end) {
+#ifdef __SSE2__
+    // Runs of sixteen bytes of ASCII and two-byte sequences, as most lists hold, checked at
+    // once: every continuation byte follows a lead byte C2 to DF, and every such lead byte is
+    // followed by one. It stops before any other byte, or while a longer sequence is pending.
+    if (pending_ > 1 || (pending_ == 1 && (low_ != 0x80 || high_ != 0xBF)))
+        return p;
+    const auto mask = [](__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); };
+    // As signed bytes: continuation 0x80 to 0xBF is below -64, lead 0xC2 to 0xDF is -62 to -33.
+    const __m128i belowLead = _mm_set1_epi8(-64);
+    const __m128i aboveC1 = _mm_set1_epi8(-63);
+    const __m128i belowE0 = _mm_set1_epi8(-32);
+    unsigned carry = static_cast<unsigned>(pending_);
+    unsigned seen = 0;
+    for (; end - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned high = mask(bytes);
+        if ((high | carry) == 0)
             continue;
+        const unsigned continuation = mask(_mm_cmplt_epi8(bytes, belowLead));
+        const unsigned lead =
+            mask(_mm_and_si128(_mm_cmpgt_epi8(bytes, aboveC1), _mm_cmplt_epi8(bytes, belowE0)));
+        if ((continuation | lead) != high)
+            break;
+        if (continuation != (((lead << 1) | carry) & 0xFFFF)) {
+            valid_ = false;
+            break;
         }
-        if (b < 0x80)
-            continue;
-        multibyte_ = true;
-        // Lead bytes with the ranges their first continuation byte may take, so that
-        // overlong forms, surrogates and values beyond U+10FFFF are refused.
-        if (b >= 0xC2 && b <= 0xDF)
-            pending_ = 1;
-        else if (b == 0xE0)
-            pending_ = 2, low_ = 0xA0;
-        else if (b == 0xED)
-            pending_ = 2, high_ = 0x9F;
-        else if (b >= 0xE1 && b <= 0xEF)
-            pending_ = 2;
-        else if (b == 0xF0)
-            pending_ = 3, low_ = 0x90;
-        else if (b >= 0xF1 && b <= 0xF3)
-            pending_ = 3;
-        else if (b == 0xF4)
-            pending_ = 3, high_ = 0x8F;
-        else {
+        seen |= lead;
+        carry = lead >> 15;
+    }
+    pending_ = static_cast<int>(carry);
+    multibyte_ = multibyte_ || seen != 0;
+#else
+    Q_UNUSED(end);
+#endif
+    return p;
+}
+
+void Utf8Detector::feedByte(unsigned char b) {
+    if (pending_ > 0) {
+        if (b < low_ || b > high_) {
             valid_ = false;
             return;
         }
+        low_ = 0x80;
+        high_ = 0xBF;
+        --pending_;
+    } else if (b >= 0x80) {
+        feedLead(b);
     }
+}
+
+void Utf8Detector::feedLead(unsigned char b) {
+    multibyte_ = true;
+    // Lead bytes with the ranges their first continuation byte may take, so that overlong
+    // forms, surrogates and values beyond U+10FFFF are refused.
+    if (b >= 0xC2 && b <= 0xDF)
+        pending_ = 1;
+    else if (b == 0xE0)
+        pending_ = 2, low_ = 0xA0;
+    else if (b == 0xED)
+        pending_ = 2, high_ = 0x9F;
+    else if (b >= 0xE1 && b <= 0xEF)
+        pending_ = 2;
+    else if (b == 0xF0)
+        pending_ = 3, low_ = 0x90;
+    else if (b >= 0xF1 && b <= 0xF3)
+        pending_ = 3;
+    else if (b == 0xF4)
+        pending_ = 3, high_ = 0x8F;
+    else
+        valid_ = false;
 }

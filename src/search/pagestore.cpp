@@ -6,7 +6,7 @@ void PageStore::clear() {
 }
 
 QString PageStore::page(int p) const {
-    return isSlot(p) ? results[size_t(p)] : QString();
+    return isSlot(p) ? results[static_cast<size_t>(p)] : QString();
 }
 
 QString pageIndicator(int curpage, int numpages) {

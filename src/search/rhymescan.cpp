@@ -1,94 +1,283 @@
 #include "search/rhymescan.h"
 
+#include <QByteArray>
 #include <cstring>
-#include <limits>
 #include <optional>
+#include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
-// Most lines differ from the ending in their last byte: they are rejected on it, inline.
-bool endsWith(QByteArrayView line, QByteArrayView ending) {
-    const qsizetype n = ending.size();
-    return line.size() >= n &&
-           (n == 0 || (line.back() == ending.back() &&
-                       std::memcmp(line.data() + line.size() - n, ending.data(), size_t(n)) == 0));
+constexpr qint16 MaxHits = 32767;
+
+bool isBreak(char c) {
+    return c == '\n' || c == '\r';
 }
 
-// Matches lines against the ending and the word in the list's own encoding. A text with a
-// character that the encoding cannot hold matches no line.
-class LineMatcher {
-public:
-    LineMatcher(WordListReader& dic, const QString& ending, const QString& word)
-        : dic_(dic), codec_(dic.encoding()), ending_(codec_.encode(ending)),
-          word_(codec_.encode(word)) {}
+// The first line break in d[i, end) that follows the byte last, or any break when any is set;
+// -1 when there is none. Unless any is set, i must be at least 1. LF and CR are looked for in
+// the same pass, sixteen bytes at a time where SSE2 is there.
+qsizetype findBreakAfter(const char* d, qsizetype i, qsizetype end, char last, bool any) {
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i before = _mm_set1_epi8(last);
+    for (; i + 16 <= end; i += 16) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        __m128i found = _mm_or_si128(_mm_cmpeq_epi8(here, lf), _mm_cmpeq_epi8(here, cr));
+        if (!any) {
+            const __m128i prev = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i - 1));
+            found = _mm_and_si128(found, _mm_cmpeq_epi8(prev, before));
+        }
+        if (const int mask = _mm_movemask_epi8(found))
+            return i + __builtin_ctz(static_cast<unsigned>(mask));
+    }
+#endif
+    for (; i < end; ++i)
+        if (isBreak(d[i]) && (any || d[i - 1] == last))
+            return i;
+    return -1;
+}
 
-    bool isHit(const ListLine& line) {
-        if (!ending_)
-            return false;
-        if (line.inBlock())
-            return endsWith(line.view, *ending_) && !(word_ && line.view == *word_);
-        if (word_ && dic_.equals(line, *word_))
-            return false;
-        return dic_.tail(line, ending_->size()) == *ending_;
+// Where the line after the break at d[at] starts: a CR LF is one break.
+qsizetype afterBreak(const char* d, qsizetype at, qsizetype end) {
+    return at + (d[at] == '\r' && at + 1 < end && d[at + 1] == '\n' ? 2 : 1);
+}
+
+// The ending and the word in one encoding. An ending with no form there, or holding a line
+// break, matches no line.
+struct Needles {
+    std::optional<QByteArray> ending;
+    std::optional<QByteArray> word;
+
+    Needles(ListEncoding encoding, const QString& endingText, const QString& wordText) {
+        const ListCodec codec(encoding);
+        ending = codec.encode(endingText);
+        word = codec.encode(wordText);
+        if (ending && (ending->contains('\n') || ending->contains('\r')))
+            ending.reset();
     }
-    QString text(const ListLine& line) {
-        return codec_.decode(line.inBlock() ? line.view : QByteArrayView(dic_.bytes(line)));
+    bool operator==(const Needles&) const = default;
+};
+
+// A line longer than a block, as its pieces go by: its length, its last bytes, and whether it
+// may still be the typed word.
+struct LongLine {
+    qint64 length = 0;
+    QByteArray tail;
+    bool mayBeWord = true;
+
+    void add(QByteArrayView piece, const std::optional<QByteArray>& word) {
+        mayBeWord = mayBeWord && word && length + piece.size() <= word->size() &&
+                    std::memcmp(word->constData() + length, piece.data(),
+                                static_cast<size_t>(piece.size())) == 0;
+        length += piece.size();
+        tail += piece.last(std::min(piece.size(), ListCodec::HitBytes));
+        if (tail.size() > ListCodec::HitBytes)
+            tail.remove(0, tail.size() - ListCodec::HitBytes);
     }
+    bool isWord(const std::optional<QByteArray>& word) const {
+        return mayBeWord && word && length == word->size();
+    }
+};
+
+// One pass over the list. The lines are matched in the encoding the first block suggests;
+// when the whole list proves it wrong and that changes what matches, the pass gives up and
+// the list is scanned again. Hits wait as bytes until the encoding is settled.
+class Scan {
+public:
+    Scan(WordListReader& dic, const QString& ending, const QString& word, PageStore& store)
+        : dic_(dic), endingText_(ending), wordText_(word), store_(store),
+          needles_(ListEncoding::Windows1252, ending, word),
+          neutral_(needles_ == Needles(ListEncoding::Utf8, ending, word)) {}
+
+    // Nothing when the pass must be made again in the encoding now settled.
+    std::optional<ScanOutcome> run();
 
 private:
+    bool searchBlock(const ListBlock& block);
+    bool searchLines(const char* d, qsizetype from, qsizetype to, bool last);
+    bool endLongLine();
+    bool candidate(QByteArrayView line, bool cut);
+    bool file(QByteArrayView bytes, bool cut);
+    void openPage();
+    bool decide();
+
     WordListReader& dic_;
-    ListCodec codec_;
-    std::optional<QByteArray> ending_;
-    std::optional<QByteArray> word_;
+    const QString& endingText_;
+    const QString& wordText_;
+    PageStore& store_;
+    Needles needles_;
+    const bool neutral_; // the ending and the word are the same bytes in both encodings
+    ListEncoding assumed_ = ListEncoding::Windows1252;
+    std::optional<ListCodec> codec_; // the hits' encoding once decided
+    QByteArray waiting_;             // the hits' bytes until then, one after the other
+    std::vector<qsizetype> waitingEnds_;
+    std::vector<bool> waitingCut_;
+    LongLine long_;
+    qint16 hits_ = 0;
+    bool pageFull_ = false; // the last hit filled its page: the next line opens another
 };
+
+std::optional<ScanOutcome> Scan::run() {
+    store_.clear();
+    store_.curpage = 1;
+    std::optional<ListBlock> block = dic_.nextBlock();
+    assumed_ = dic_.encoding();
+    needles_ = Needles(assumed_, endingText_, wordText_);
+    if (block && block->last && block->bytes.isEmpty())
+        return ScanOutcome{0, ScanStop::EmptyList};
+    ScanStop stop = ScanStop::Finished;
+    for (; block; block = dic_.nextBlock()) {
+        if (pageFull_ && !block->bytes.isEmpty())
+            openPage();
+        if (!searchBlock(*block)) {
+            stop = ScanStop::Overload;
+            dic_.settleEncoding();
+            break;
+        }
+        if (!codec_ && dic_.encodingSettled() && !decide())
+            return std::nullopt;
+        if (block->last)
+            break;
+    }
+    if (!block) {
+        stop = ScanStop::ReadError;
+        if (pageFull_)
+            openPage();
+    }
+    if (!codec_ && !decide())
+        return std::nullopt;
+    return ScanOutcome{hits_, stop};
+}
+
+bool Scan::searchBlock(const ListBlock& block) {
+    const char* const d = block.bytes.data();
+    const qsizetype to = block.bytes.size();
+    if (!block.continuesLine && !block.lineGoesOn)
+        return searchLines(d, 0, to, block.last);
+    if (!block.continuesLine)
+        long_ = LongLine();
+    const qsizetype at = block.lineGoesOn ? -1 : findBreakAfter(d, 0, to, 0, true);
+    long_.add(QByteArrayView(d, at < 0 ? to : at), needles_.word);
+    if (block.lineGoesOn)
+        return true;
+    if (!endLongLine())
+        return false;
+    if (at < 0)
+        return true;
+    const qsizetype next = afterBreak(d, at, to);
+    if (pageFull_ && next < to)
+        openPage();
+    return searchLines(d, next, to, block.last);
+}
+
+bool Scan::endLongLine() {
+    if (!needles_.ending || !QByteArrayView(long_.tail).endsWith(*needles_.ending) ||
+        long_.isWord(needles_.word))
+        return true;
+    return file(long_.tail, long_.length > long_.tail.size());
+}
+
+// The lines of d[from, to), each with its break but the list's last one: only those whose
+// ending matches are visited, each walked back to its start from the break after it.
+bool Scan::searchLines(const char* d, qsizetype from, qsizetype to, bool last) {
+    if (!needles_.ending)
+        return true;
+    const QByteArrayView ending = *needles_.ending;
+    const qsizetype n = ending.size();
+    const bool any = n == 0;
+    const char lastByte = any ? '\0' : ending.back();
+    qsizetype floor = from; // no hit lies before: the walks back stop here
+    for (qsizetype i = from + n; i < to;) {
+        const qsizetype at = findBreakAfter(d, i, to, lastByte, any);
+        if (at < 0)
+            break;
+        i = at + 1;
+        if (any ? (d[at] == '\n' && at > from && d[at - 1] == '\r')
+                : std::memcmp(d + at - n, ending.data(), static_cast<size_t>(n)) != 0)
+            continue;
+        qsizetype start = at;
+        while (start > floor && !isBreak(d[start - 1]))
+            --start;
+        floor = at + 1;
+        if (!candidate(QByteArrayView(d + start, at - start), false))
+            return false;
+        if (pageFull_ && afterBreak(d, at, to) < to)
+            openPage();
+    }
+    if (!last || to == from || isBreak(d[to - 1]))
+        return true;
+    qsizetype start = to;
+    while (start > floor && !isBreak(d[start - 1]))
+        --start;
+    const QByteArrayView line(d + start, to - start);
+    return !line.endsWith(ending) || candidate(line, false);
+}
+
+bool Scan::candidate(QByteArrayView line, bool cut) {
+    if (needles_.word && line == *needles_.word)
+        return true;
+    if (line.size() > ListCodec::HitBytes)
+        return file(line.last(ListCodec::HitBytes), true);
+    return file(line, cut);
+}
+
+// Files one hit: false when the counter is already at its limit.
+bool Scan::file(QByteArrayView bytes, bool cut) {
+    if (hits_ == MaxHits)
+        return false;
+    ++hits_;
+    if (codec_) {
+        QString& page = store_.results[static_cast<size_t>(store_.curpage)];
+        codec_->appendHit(page, bytes, cut);
+        page += u' ';
+    } else {
+        waiting_ += bytes;
+        waitingEnds_.push_back(waiting_.size());
+        waitingCut_.push_back(cut);
+    }
+    pageFull_ = hits_ % PageStore::PageSize == 0;
+    return true;
+}
+
+void Scan::openPage() {
+    ++store_.curpage;
+    pageFull_ = false;
+}
+
+// Settles the hits' encoding and puts the waiting hits on their pages: false when the list
+// turned out to be in another encoding than the lines were matched in, and that matters.
+bool Scan::decide() {
+    const ListEncoding found = dic_.encoding();
+    if (!neutral_ && found != assumed_ && dic_.encodingSettled())
+        return false;
+    codec_.emplace(neutral_ ? found : assumed_);
+    qsizetype begin = 0;
+    for (size_t k = 0; k < waitingEnds_.size(); ++k) {
+        QString& page = store_.results[k / PageStore::PageSize + 1];
+        const qsizetype end = waitingEnds_[k];
+        codec_->appendHit(page, QByteArrayView(waiting_).sliced(begin, end - begin),
+                          waitingCut_[k]);
+        page += u' ';
+        begin = end;
+    }
+    waiting_.clear();
+    waitingEnds_.clear();
+    waitingCut_.clear();
+    return true;
+}
 
 } // namespace
 
 ScanOutcome scanWordList(WordListReader& dic, const QString& ending, const QString& word,
                          PageStore& store) {
-    constexpr qint16 MaxHits = std::numeric_limits<qint16>::max();
-    ScanOutcome outcome;
-    store.clear();
-    store.curpage = 0;
-    int pageLimit = 0;
-    LineMatcher matcher(dic, ending, word);
-    ListLine line;
-    do {
-        pageLimit += PageStore::PageSize;
-        ++store.curpage;
-        QString& page = store.results[size_t(store.curpage)];
-        bool pageOver = false;
-        while (!pageOver) {
-            switch (dic.readLine(line)) {
-            case WordListReader::Status::End:
-                outcome.stop = ScanStop::EmptyList;
-                return outcome;
-            case WordListReader::Status::Error:
-                outcome.stop = ScanStop::ReadError;
-                return outcome;
-            case WordListReader::Status::Line:
-                break;
-            }
-            if (matcher.isHit(line) && !dic.failed()) {
-                if (outcome.hits == MaxHits) {
-                    outcome.stop = ScanStop::Overload;
-                    return outcome;
-                }
-                const QString hit = matcher.text(line);
-                if (!dic.failed()) {
-                    ++outcome.hits;
-                    page += hit;
-                    page += u' ';
-                }
-            }
-            if (dic.failed()) {
-                outcome.stop = ScanStop::ReadError;
-                return outcome;
-            }
-            const bool pageFull = outcome.hits == pageLimit;
-            const bool listOver = dic.atEndOfStream();
-            pageOver = pageFull || listOver;
-        }
-    } while (!dic.atEndOfStream());
-    return outcome;
+    for (;;) {
+        Scan scan(dic, ending, word, store);
+        if (const std::optional<ScanOutcome> outcome = scan.run())
+            return *outcome;
+        dic.rewind();
+    }
 }

@@ -18,7 +18,7 @@ struct ScanOutcome {
     ScanStop stop = ScanStop::Finished;
 };
 
-// Reads dic from its current line to its end and files every line whose last characters
+// Reads dic from its first line to its end and files every line whose last characters
 // equal ending into store's pages of at most 1000 hits, leaving out a line equal to word.
 // Sets store.curpage to the last page opened; store.numpages is left to the display.
 ScanOutcome scanWordList(WordListReader& dic, const QString& ending, const QString& word,

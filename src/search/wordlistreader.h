@@ -3,79 +3,81 @@
 #include "search/blocksource.h"
 #include "search/listcodec.h"
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <memory>
-#include <vector>
+#include <optional>
 
-// One line of a word list, without its line break. A line that fits into the read block is
-// in view; a longer one is only located, and read again piecewise when it is needed.
-struct ListLine {
-    qint64 offset = 0;
-    qint64 length = 0;
-    QByteArrayView view; // empty unless the whole line is in the block
-    bool inBlock() const { return view.size() == length; }
+// A stretch of a word list: whole lines, each with its line break, except where the flags
+// say otherwise.
+struct ListBlock {
+    QByteArrayView bytes;
+    bool continuesLine = false; // the first line began in an earlier block
+    bool lineGoesOn = false;    // one piece of a line longer than a block: no break in bytes
+    bool last = false;          // the list ends here; its last line may lack a break
 };
 
-// Streams a word list line by line in large blocks. LF, CR LF and CR each end a line; a
-// final line break adds no empty line. Memory stays at one block whatever the list's size.
+// Streams a word list in large blocks of whole lines. LF, CR LF and CR each end a line; a
+// final line break adds no empty line; a UTF-8 byte-order mark at the start is no part of the
+// first line. Memory stays at one block whatever the list's size. The list is read to the
+// size it had when it was opened: a list that grows meanwhile is read that far, one that
+// ends before is a read error.
 class WordListReader {
 public:
-    static constexpr qint64 BlockSize = 1 << 20;
-
-    enum class Status { Line, End, Error };
+#ifdef VERSIFEX_LIST_BLOCK_SIZE
+    static constexpr qsizetype BlockSize = VERSIFEX_LIST_BLOCK_SIZE; // small, to test the edges
+#else
+    static constexpr qsizetype BlockSize = 1 << 17; // 128 KiB: stays in the cache
+#endif
+    static_assert(BlockSize >= 4, "a block holds a byte-order mark and more");
 
     // Opens a list by name, relative to the working directory. On failure the stream in hand
     // stays as it was and errorString() tells the system's reason.
     bool open(const QString& name);
-    // Takes a source already opened; the encoding is found by reading it once.
-    bool open(std::unique_ptr<BlockSource> source, const QString& name);
+    // Takes a source already opened.
+    void open(std::unique_ptr<BlockSource> source, const QString& name);
 
-    bool isOpen() const { return source_ != nullptr; }
-    QString fileName() const { return name_; }
-    QString errorString() const { return error_; }
-    ListEncoding encoding() const { return encoding_; }
-
-    // The next line. End when none is left; Error when the list cannot be read. The line's
-    // view stays valid until the next readLine or atEndOfStream.
-    Status readLine(ListLine& line);
-    // True once the last line has been read. False while a read failure waits to be
-    // reported by the next readLine.
-    bool atEndOfStream() {
-        if (pos_ < end_ && !pendingLf_)
-            return false; // the block holds at least one more line
-        return !failed_ && settle() && pos_ == end_ && eof_;
+    bool isOpen() const {
+        return source_ != nullptr;
+    }
+    QString fileName() const {
+        return name_;
+    }
+    QString errorString() const {
+        return error_;
     }
 
-    // The last n bytes of the line (the whole line when it is shorter). For a line longer
-    // than a block the view is valid until the next call on the reader.
-    QByteArrayView tail(const ListLine& line, qsizetype n);
-    bool equals(const ListLine& line, QByteArrayView text);
-    QByteArray bytes(const ListLine& line);
-    // A re-read of a long line failed: the list cannot be read to its end.
-    bool failed() const { return failed_; }
+    // The next block; nothing when the list cannot be read to its size at opening. The
+    // block's bytes stay valid until the next call on the reader.
+    std::optional<ListBlock> nextBlock();
+    // Starts again at the first line; what was learnt of the encoding is kept.
+    void rewind();
+
+    // The encoding: settled once every byte was seen or an invalid UTF-8 sequence was, until
+    // then what the bytes read so far suggest.
+    ListEncoding encoding() const;
+    bool encodingSettled() const {
+        return !detector_.stillValid() || validated_ == size_;
+    }
+    // Reads on to the end only to settle the encoding, leaving the reader at the end. False
+    // when the list cannot be read.
+    bool settleEncoding();
 
 private:
-    bool detectEncoding(BlockSource& source, ListEncoding* encoding, QString* error);
-    bool refill();
-    bool settle();
-    qsizetype findBreak(qsizetype from) const;
-    void consumeBreak(qsizetype at);
-    Status readLongLine(ListLine& line);
-    bool readFully(qint64 offset, char* data, qint64 size);
+    bool readMore(qsizetype* end);
+    qsizetype lastBreak(qsizetype from, qsizetype end) const;
 
-    std::unique_ptr<BlockSource> source_;
-    QString name_;
-    QString error_;
-    ListEncoding encoding_ = ListEncoding::Windows1252;
-    std::vector<char> block_;
-    std::vector<char> scratch_;
-    qint64 blockOffset_ = 0; // file offset of block_[0]
-    qsizetype pos_ = 0;
-    qsizetype end_ = 0;
-    bool eof_ = false;
-    bool failed_ = false;
-    bool pendingLf_ = false; // a line ended in CR at the block's end
-    bool blockHasCr_ = false;
+    std::unique_ptr<BlockSource> source_; // the list in hand; null before the first opening
+    QString name_;                        // the name it was opened by
+    QString error_;                       // the reason for the last failure
+    std::unique_ptr<char[]> block_;       // BlockSize bytes, allocated once, never cleared
+    qint64 size_ = 0;                     // the list's size at opening: no read goes beyond
+    qint64 readTo_ = 0;                   // the file offset of the next byte to read
+    qsizetype keptFrom_ = 0;              // block_[keptFrom_, keptTo_) is the start of a line
+    qsizetype keptTo_ = 0;                //   not yet handed out; it moves to the front
+    bool continues_ = false;              // the next block's first line began in this one
+    bool skipLf_ = false;                 // the last block ended in CR: a first LF is its break
+    bool atStart_ = true;                 // nothing handed out yet: a byte-order mark may come
+    Utf8Detector detector_;               // has seen every byte before offset validated_
+    qint64 validated_ = 0;                // the bytes from here on are new to the detector
 };

@@ -1,6 +1,8 @@
 // The input boxes' focus handling: the highlight colour, the selected text, the placeholders.
 #include "window/versifex.h"
 
+#include "controls/skinlook.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -39,8 +41,9 @@ void Versifex::leaveTextBox(QLineEdit* box, const QString& placeholder) {
         box->setText(placeholder);
 }
 
+// The boxes switch between two light palettes prepared once; a focus change builds none.
 void Versifex::setBoxColour(QWidget* box, QColor colour) {
-    QPalette colours = box->palette();
-    colours.setColor(QPalette::Base, colour);
-    box->setPalette(colours);
+    static const QPalette highlighted = lightPalette(Highlight);
+    static const QPalette white = lightPalette(Qt::white);
+    box->setPalette(colour == Highlight ? highlighted : white);
 }

@@ -2,7 +2,8 @@
 
 #include "controls/clickarea.h"
 #include "controls/controlevents.h"
-#include "controls/pictureface.h"
+#include "controls/programicon.h"
+#include "controls/skinlook.h"
 #include "window/helpdialog.h"
 #include "window/layout.h"
 
@@ -18,9 +19,10 @@ namespace {
 
 const QColor WindowColour(128, 128, 128);
 
-const char* const HolderPictures[] = {
-    ":/skins/fondo1.jpg",   ":/skins/fondo2.jpg",   ":/skins/respage.jpg",
-    ":/skins/respageS.jpg", ":/skins/respageL.jpg", ":/skins/respageR.jpg",
+const QStringList HolderPictures = {
+    QStringLiteral(":/skins/fondo1.jpg"),   QStringLiteral(":/skins/fondo2.jpg"),
+    QStringLiteral(":/skins/respage.jpg"),  QStringLiteral(":/skins/respageS.jpg"),
+    QStringLiteral(":/skins/respageL.jpg"), QStringLiteral(":/skins/respageR.jpg"),
 };
 
 template <typename Control> Control* place(Control* control, const char* name, QRect geometry) {
@@ -44,12 +46,9 @@ QLabel* pageLabel(QWidget* parent, const char* name, const QString& caption, QRe
 Versifex::Versifex(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Versifex"));
     setWindowTitle(QStringLiteral("Versifex 2.0"));
-    setWindowIcon(QIcon(QStringLiteral(":/skins/versifex.ico")));
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    startPicture = builtInPicture(QString::fromLatin1(HolderPictures[0]));
-    for (size_t i = 0; i < holders.size(); ++i)
-        holders[i] = builtInPicture(QString::fromLatin1(HolderPictures[i]));
     helpdialog = new HelpDialog(this);
     buildControls();
     buildMenus();
@@ -65,12 +64,12 @@ Versifex::~Versifex() {
 }
 
 void Versifex::buildControls() {
-    face = new PictureFace(Layout::ClientSize, this);
+    face = new PictureFace(Layout::ClientSize, HolderPictures, this);
     face->setAutoFillBackground(true);
-    QPalette colours = face->palette();
+    QPalette colours = lightPalette();
     colours.setColor(QPalette::Window, WindowColour);
     face->setPalette(colours);
-    face->setPicture(&startPicture);
+    face->setFont(skinFont());
     setCentralWidget(face);
 
     inword = place(new QLineEdit(QStringLiteral("abc"), face), "inword", Layout::inword);
@@ -85,6 +84,7 @@ void Versifex::buildControls() {
 
     language = place(new QComboBox(face), "language", Layout::language);
     language->setEditable(true);
+    slimDropDownButton(language);
     // Without both, Qt completes "english" to "English" and appends typed texts as items.
     language->setInsertPolicy(QComboBox::NoInsert);
     language->setCompleter(nullptr);
@@ -183,20 +183,4 @@ void Versifex::connectHandlers() {
     connectArea(this, L, &Versifex::L_MouseDown, &Versifex::L_MouseUp, &Versifex::L_Click);
     connectArea(this, R, &Versifex::R_MouseDown, &Versifex::R_MouseUp, &Versifex::R_Click);
     connectPageKeys();
-}
-
-const QPixmap* Versifex::background() const {
-    return face->picture();
-}
-
-const QPixmap& Versifex::holder(Holder h) const {
-    return holders[static_cast<size_t>(h)];
-}
-
-void Versifex::setBackground(Holder h) {
-    face->setPicture(&holder(h));
-}
-
-bool Versifex::backgroundIs(Holder h) const {
-    return background() == &holder(h);
 }

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "controls/pictureface.h"
 #include "search/pagestore.h"
 #include "search/wordlistreader.h"
 
 #include <QMainWindow>
-#include <QPixmap>
 #include <optional>
 
 class ClickArea;
 class HelpDialog;
-class PictureFace;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -21,15 +20,15 @@ class QPlainTextEdit;
 class Versifex : public QMainWindow {
     Q_OBJECT
 public:
-    // The picture holders, decoded once when the window is built.
+    // The picture holders, in the order of the face's pictures.
     enum class Holder { fondo1, fondo2, respage, respageS, respageL, respageR };
 
     explicit Versifex(QWidget* parent = nullptr);
     ~Versifex() override;
 
     // The picture the window shows, and a holder's own picture object.
-    const QPixmap* background() const;
-    const QPixmap& holder(Holder h) const;
+    const QPixmap* background() const { return face->picture(); }
+    const QPixmap& holder(Holder h) const { return face->holder(static_cast<int>(h)); }
     HelpDialog* helpDialog() const { return helpdialog; }
 
 protected:
@@ -39,8 +38,8 @@ private:
     void buildControls();
     void buildMenus();
     void connectHandlers();
-    void setBackground(Holder h);
-    bool backgroundIs(Holder h) const;
+    void setBackground(Holder h) { face->showHolder(static_cast<int>(h)); }
+    bool backgroundIs(Holder h) const { return face->shows(static_cast<int>(h)); }
 
     // Input boxes: highlight and select on entry, white and placeholder on leaving.
     void inword_GotFocus();
@@ -127,9 +126,6 @@ private:
     QLabel* inpage = nullptr;
     QLabel* page = nullptr;
     HelpDialog* helpdialog = nullptr;
-
-    QPixmap startPicture; // the window's own copy of the normal skin
-    std::array<QPixmap, 6> holders;
 
     WordListReader dicstream;
     bool enterPressedInABox_ = false; // and not yet released

@@ -1,6 +1,9 @@
 // The committed pictures of both windows and the icon: each decodes at the size the window
-// expects, the icon holds every size in both depths, and a pressed picture changes nothing
-// but its button.
+// expects (the "@2x" pictures at exactly twice that size, showing the same picture), the icon
+// holds every size in both depths, the theme icons are 32-bit at their sizes, and a pressed
+// picture changes nothing but its button.
+#include "window/layout.h"
+
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -8,22 +11,36 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 QString sourcePath(const QString& relative) {
     return QStringLiteral(VERSIFEX_SOURCE_DIR "/") + relative;
 }
 
+// "src/window/skins/fondo1" at scale 2 is "src/window/skins/fondo1@2x.jpg".
+QString picturePath(const QString& base, int scale) {
+    const QString suffix =
+        scale == 1 ? QStringLiteral(".jpg") : QStringLiteral("@%1x.jpg").arg(scale);
+    return base + suffix;
+}
+
+const QString Skins = QStringLiteral("src/window/skins/");
+const QString About = QStringLiteral("src/about/");
+constexpr QSize AboutSize(426, 320);
+
 // The button rectangle grown by a few pixels of shading, then outwards to whole 16 x 16
 // blocks: JPEG codes those blocks (with 4:2:0 colour) one by one, so pixels outside them
-// are coded exactly as in the normal picture.
-QRect blockReach(const QRect& button) {
+// are coded exactly as in the normal picture. A picture drawn at twice the size may change
+// twice that reach.
+QRect blockReach(const QRect& button, int scale) {
     const QRect g = button.adjusted(-4, -4, 4, 4);
     const int left = qMax(0, g.left() / 16 * 16);
     const int top = qMax(0, g.top() / 16 * 16);
     const int right = (g.right() / 16 + 1) * 16;
     const int bottom = (g.bottom() / 16 + 1) * 16;
-    return QRect(left, top, right - left, bottom - top);
+    return QRect(left * scale, top * scale, (right - left) * scale, (bottom - top) * scale);
 }
 
 int channelDifference(QRgb a, QRgb b) {
@@ -41,30 +58,42 @@ struct IconDirEntry {
 
 } // namespace
 
-class TestArtwork : public QObject {
+class ArtworkTest : public QObject {
     Q_OBJECT
 
 private slots:
     void pictureDecodesAtItsSize_data();
     void pictureDecodesAtItsSize();
+    void doublePictureShowsTheSamePicture_data();
+    void doublePictureShowsTheSamePicture();
     void iconHoldsEverySizeInBothDepths();
+    void themeIconIs32BitAtItsSize_data();
+    void themeIconIs32BitAtItsSize();
     void pressedPictureDiffersOnlyAtItsButton_data();
     void pressedPictureDiffersOnlyAtItsButton();
 };
 
-void TestArtwork::pictureDecodesAtItsSize_data() {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QSize>("size");
-    const QSize skin(349, 340);
+// Every picture of both windows, without its ending, and its size on an ordinary screen.
+void addPictureRows(const std::function<void(const QString& base, QSize size)>& addRow) {
     for (const char* name : {"fondo1", "fondo2", "respage", "respageS", "respageL", "respageR"}) {
-        QTest::newRow(name) << QStringLiteral("src/window/skins/%1.jpg").arg(QLatin1String(name))
-                            << skin;
+        addRow(Skins + QLatin1StringView(name), Layout::SkinSize);
     }
-    QTest::newRow("about1") << QStringLiteral("src/about/about1.jpg") << QSize(426, 320);
-    QTest::newRow("about2") << QStringLiteral("src/about/about2.jpg") << QSize(426, 320);
+    addRow(About + QStringLiteral("about1"), AboutSize);
+    addRow(About + QStringLiteral("about2"), AboutSize);
 }
 
-void TestArtwork::pictureDecodesAtItsSize() {
+void ArtworkTest::pictureDecodesAtItsSize_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    addPictureRows([](const QString& base, QSize size) {
+        for (int scale : {1, 2}) {
+            const QString file = picturePath(base, scale);
+            QTest::newRow(qPrintable(file)) << file << size * scale;
+        }
+    });
+}
+
+void ArtworkTest::pictureDecodesAtItsSize() {
     QFETCH(QString, file);
     QFETCH(QSize, size);
     QImageReader reader(sourcePath(file));
@@ -85,14 +114,45 @@ void TestArtwork::pictureDecodesAtItsSize() {
              qPrintable(QStringLiteral("only %1 colours").arg(colours.size())));
 }
 
-void TestArtwork::iconHoldsEverySizeInBothDepths() {
+void ArtworkTest::doublePictureShowsTheSamePicture_data() {
+    QTest::addColumn<QString>("base");
+    addPictureRows([](const QString& base, QSize) { QTest::newRow(qPrintable(base)) << base; });
+}
+
+// The double-size picture, brought down to the ordinary size, matches the ordinary one: the
+// same drawing at the same places, not a shifted, cropped or different one.
+void ArtworkTest::doublePictureShowsTheSamePicture() {
+    QFETCH(QString, base);
+    const QImage single =
+        QImage(sourcePath(picturePath(base, 1))).convertToFormat(QImage::Format_RGB32);
+    const QImage twice(sourcePath(picturePath(base, 2)));
+    QVERIFY(!single.isNull());
+    QVERIFY(!twice.isNull());
+    const QImage reduced =
+        twice.scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
+    // Finer lines and edges differ a little after the reduction; a shift by one pixel or
+    // another picture changes the ruled lines, edges and lettering everywhere.
+    int differing = 0;
+    for (int y = 0; y < single.height(); ++y) {
+        for (int x = 0; x < single.width(); ++x) {
+            differing += channelDifference(single.pixel(x, y), reduced.pixel(x, y)) > 40;
+        }
+    }
+    const double share = static_cast<double>(differing) / (single.width() * single.height());
+    QVERIFY2(share < 0.005,
+             qPrintable(QStringLiteral("%1 % of the pixels differ").arg(100 * share)));
+}
+
+void ArtworkTest::iconHoldsEverySizeInBothDepths() {
     QFile file(sourcePath(QStringLiteral("src/window/skins/versifex.ico")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray data = file.readAll();
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
     QVERIFY(data.size() >= 6);
-    QCOMPARE(qFromLittleEndian<quint16>(bytes + 0), quint16(0)); // reserved
-    QCOMPARE(qFromLittleEndian<quint16>(bytes + 2), quint16(1)); // an icon, not a cursor
+    QCOMPARE(qFromLittleEndian<quint16>(bytes + 0), static_cast<quint16>(0)); // reserved
+    QCOMPARE(qFromLittleEndian<quint16>(bytes + 2),
+             static_cast<quint16>(1)); // an icon, not a cursor
     const int count = qFromLittleEndian<quint16>(bytes + 4);
     QCOMPARE(count, 8);
     QVERIFY(data.size() >= 6 + 16 * count);
@@ -106,18 +166,22 @@ void TestArtwork::iconHoldsEverySizeInBothDepths() {
         const QString where =
             QStringLiteral("image %1 (%2 px, %3 bits)").arg(i).arg(entry.width).arg(entry.bitCount);
         QVERIFY2(entry.width == entry.height, qPrintable(where));
-        QVERIFY2(quint64(entry.offset) + entry.bytes <= quint64(data.size()), qPrintable(where));
+        QVERIFY2(static_cast<quint64>(entry.offset) + entry.bytes <=
+                     static_cast<quint64>(data.size()),
+                 qPrintable(where));
         QVERIFY2(entry.bytes >= 40, qPrintable(where));
 
         // The image's own BITMAPINFOHEADER: its depth must agree with the directory.
         const uchar* h = bytes + entry.offset;
-        QCOMPARE(qFromLittleEndian<quint32>(h + 0), quint32(40));
-        QCOMPARE(qFromLittleEndian<qint32>(h + 4), qint32(entry.width));
-        QCOMPARE(qFromLittleEndian<qint32>(h + 8), qint32(2 * entry.height)); // colour + mask
-        QCOMPARE(qFromLittleEndian<quint16>(h + 12), quint16(1));
+        QCOMPARE(qFromLittleEndian<quint32>(h + 0), static_cast<quint32>(40));
+        QCOMPARE(qFromLittleEndian<qint32>(h + 4), static_cast<qint32>(entry.width));
+        QCOMPARE(qFromLittleEndian<qint32>(h + 8),
+                 static_cast<qint32>(2 * entry.height)); // colour + mask
+        QCOMPARE(qFromLittleEndian<quint16>(h + 12), static_cast<quint16>(1));
         const int bits = qFromLittleEndian<quint16>(h + 14);
         QCOMPARE(bits, entry.bitCount);
-        QCOMPARE(qFromLittleEndian<quint32>(h + 16), quint32(0)); // uncompressed BMP, not PNG
+        QCOMPARE(qFromLittleEndian<quint32>(h + 16),
+                 static_cast<quint32>(0)); // uncompressed BMP, not PNG
 
         const int w = entry.width;
         const int maskStride = (w + 31) / 32 * 4;
@@ -129,11 +193,12 @@ void TestArtwork::iconHoldsEverySizeInBothDepths() {
             const quint32 coloursUsed = qFromLittleEndian<quint32>(h + 32);
             QVERIFY2(coloursUsed == 0 || coloursUsed == 256, qPrintable(where));
             const int stride = (w + 3) / 4 * 4;
-            QCOMPARE(entry.bytes, quint32(40 + 256 * 4 + stride * entry.height + maskBytes));
+            QCOMPARE(entry.bytes,
+                     static_cast<quint32>(40 + 256 * 4 + stride * entry.height + maskBytes));
             mask = h + 40 + 256 * 4 + stride * entry.height;
         } else {
             QCOMPARE(bits, 32);
-            QCOMPARE(entry.bytes, quint32(40 + 4 * w * entry.height + maskBytes));
+            QCOMPARE(entry.bytes, static_cast<quint32>(40 + 4 * w * entry.height + maskBytes));
             // The alpha channel carries the outline: some pixels clear, some solid.
             for (int p = 0; p < w * entry.height; ++p) {
                 const uchar alpha = h[40 + 4 * p + 3];
@@ -175,34 +240,71 @@ void TestArtwork::iconHoldsEverySizeInBothDepths() {
     QCOMPARE(sizes, (QSet<int>{16, 24, 32, 48}));
 }
 
-void TestArtwork::pressedPictureDiffersOnlyAtItsButton_data() {
+void ArtworkTest::themeIconIs32BitAtItsSize_data() {
+    QTest::addColumn<int>("size");
+    for (int size : {16, 24, 32, 48, 64, 96, 128, 256}) {
+        QTest::newRow(qPrintable(QString::number(size))) << size;
+    }
+}
+
+void ArtworkTest::themeIconIs32BitAtItsSize() {
+    QFETCH(int, size);
+    QImageReader reader(sourcePath(Skins + QStringLiteral("icons/versifex-") +
+                                   QString::number(size) + QStringLiteral(".png")));
+    QCOMPARE(reader.format(), QByteArray("png"));
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(image.size(), QSize(size, size));
+    QCOMPARE(image.format(), QImage::Format_ARGB32); // colour and alpha, not a palette
+    bool anyTransparent = false;
+    bool anyOpaque = false;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            anyTransparent = anyTransparent || qAlpha(image.pixel(x, y)) == 0;
+            anyOpaque = anyOpaque || qAlpha(image.pixel(x, y)) == 255;
+        }
+    }
+    QVERIFY(anyTransparent && anyOpaque);
+}
+
+void ArtworkTest::pressedPictureDiffersOnlyAtItsButton_data() {
     QTest::addColumn<QString>("pressed");
     QTest::addColumn<QString>("normal");
     QTest::addColumn<QRect>("button");
-    const QRect search(288, 56, 49, 33);
-    const QRect left(224, 40, 25, 17);
-    const QRect right(256, 40, 17, 17);
-    const QRect ok(16, 40, 105, 49);
-    const QString skins = QStringLiteral("src/window/skins/");
-    QTest::newRow("fondo2: search") << skins + "fondo2.jpg" << skins + "fondo1.jpg" << search;
-    QTest::newRow("respageS: search") << skins + "respageS.jpg" << skins + "respage.jpg" << search;
-    QTest::newRow("respageL: left") << skins + "respageL.jpg" << skins + "respage.jpg" << left;
-    QTest::newRow("respageR: right") << skins + "respageR.jpg" << skins + "respage.jpg" << right;
-    QTest::newRow("about2: OK") << QStringLiteral("src/about/about2.jpg")
-                                << QStringLiteral("src/about/about1.jpg") << ok;
+    QTest::addColumn<int>("scale");
+    const QRect ok(16, 40, 105, 49); // the About window's OK area
+    const struct {
+        QString pressed;
+        QString normal;
+        QRect button;
+    } pairs[] = {
+        {Skins + QStringLiteral("fondo2"), Skins + QStringLiteral("fondo1"), Layout::Search},
+        {Skins + QStringLiteral("respageS"), Skins + QStringLiteral("respage"), Layout::Search},
+        {Skins + QStringLiteral("respageL"), Skins + QStringLiteral("respage"), Layout::L},
+        {Skins + QStringLiteral("respageR"), Skins + QStringLiteral("respage"), Layout::R},
+        {About + QStringLiteral("about2"), About + QStringLiteral("about1"), ok},
+    };
+    for (const auto& pair : pairs) {
+        for (int scale : {1, 2}) {
+            const QString pressed = picturePath(pair.pressed, scale);
+            QTest::newRow(qPrintable(pressed))
+                << pressed << picturePath(pair.normal, scale) << pair.button << scale;
+        }
+    }
 }
 
-void TestArtwork::pressedPictureDiffersOnlyAtItsButton() {
+void ArtworkTest::pressedPictureDiffersOnlyAtItsButton() {
     QFETCH(QString, pressed);
     QFETCH(QString, normal);
     QFETCH(QRect, button);
+    QFETCH(int, scale);
     const QImage down(sourcePath(pressed));
     const QImage up(sourcePath(normal));
     QVERIFY(!down.isNull());
     QVERIFY(!up.isNull());
     QCOMPARE(down.size(), up.size());
 
-    const QRect reach = blockReach(button);
+    const QRect reach = blockReach(button, scale);
     const int tolerance = 24; // JPEG noise where the pictures are the same
     int changedInside = 0;
     for (int y = 0; y < up.height(); ++y) {
@@ -222,9 +324,9 @@ void TestArtwork::pressedPictureDiffersOnlyAtItsButton() {
         }
     }
     // The button really is drawn pressed: a visible change, not a stray pixel or two.
-    QVERIFY2(changedInside >= 40,
+    QVERIFY2(changedInside >= 40 * scale * scale,
              qPrintable(QStringLiteral("only %1 pixels differ").arg(changedInside)));
 }
 
-QTEST_MAIN(TestArtwork)
+QTEST_MAIN(ArtworkTest)
 #include "tst_artwork.moc"

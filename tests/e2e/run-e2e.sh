@@ -4,6 +4,8 @@
 # key and mouse events (xdotool) and reads it back through the accessibility interface.
 #
 # Usage: run-e2e.sh PATH/TO/versifex
+# The program inherits the environment: QT_SCALE_FACTOR, QT_QPA_PLATFORMTHEME and GTK_THEME
+# choose the scale and the desktop theme it runs under.
 set -euo pipefail
 
 fail() {
@@ -22,6 +24,12 @@ command -v xdotool >/dev/null 2>&1 || fail "xdotool not found: run scripts/insta
 [[ -x "$python" ]] || fail "$python not found: run scripts/install-deps.sh (Debian package python3)"
 "$python" -c 'import pyatspi' 2>/dev/null ||
     fail "$python cannot load the pyatspi module: run scripts/install-deps.sh (Debian package python3-pyatspi)"
+
+# A run on a GTK theme needs Qt's GTK platform theme, or Qt would quietly fall back to its own.
+if [[ "${QT_QPA_PLATFORMTHEME:-}" == gtk3 ]]; then
+    ls /usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so >/dev/null 2>&1 ||
+        fail "Qt's GTK platform theme not found: run scripts/install-deps.sh (Debian package qt6-gtk-platformtheme)"
+fi
 
 # UTF-8 for typing and reading words with accents.
 export LC_ALL=C.UTF-8

@@ -39,6 +39,10 @@ RIGHT = LAYOUT["R"]
 INPAGE = LAYOUT["inpage"]
 PAGE = LAYOUT["page"]
 
+# Qt 6.4 gives AT-SPI extents in logical pixels, while the X server and xdotool work in device
+# pixels: with QT_SCALE_FACTOR set, points go to X multiplied by it.
+SCALE = float(os.environ.get("QT_SCALE_FACTOR", "1"))
+
 WAIT = 15.0  # seconds for any one change to show
 POLL = 0.05
 
@@ -310,7 +314,7 @@ class Session:
         out = xdotool("getwindowgeometry", "--shell", self.xid)
         geo = dict(line.split("=", 1) for line in out.split())
         x_box = (int(geo["X"]), int(geo["Y"]), int(geo["WIDTH"]), int(geo["HEIGHT"]))
-        a_box = extents(self.frame)
+        a_box = tuple(round(v * SCALE) for v in extents(self.frame))
         if x_box != a_box:
             raise Failure(f"X window geometry {x_box} differs from the AT-SPI extents {a_box}")
 
@@ -338,8 +342,8 @@ class Session:
             xdotool("mousemove", "--sync", x, y)
 
     def click_at(self, x, y):
-        """A left button press and release at a screen point."""
-        self.pointer_to(x, y)
+        """A left button press and release at a screen point (logical pixels)."""
+        self.pointer_to(round(x * SCALE), round(y * SCALE))
         xdotool("mousedown", 1)
         xdotool("mouseup", 1)
 

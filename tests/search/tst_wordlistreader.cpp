@@ -1,6 +1,7 @@
 // Reading word lists: line breaks, block edges, long lines, encodings and failures.
 #include "memorysource.h"
 #include "search/wordlistreader.h"
+#include "wordlists.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,16 +12,14 @@
 
 namespace {
 
-// All lines of a list as the reader gives them, and whether it ended cleanly.
+// All lines of a list as the reader's blocks give them, and whether it ended cleanly.
 QList<QByteArray> readAll(WordListReader& reader, bool* clean = nullptr) {
-    QList<QByteArray> lines;
-    ListLine line;
-    WordListReader::Status status;
-    while ((status = reader.readLine(line)) == WordListReader::Status::Line)
-        lines.append(reader.bytes(line));
+    const ReadLines read = readLines(reader);
+    if (read.wrong)
+        qWarning("%s", read.wrong);
     if (clean)
-        *clean = status == WordListReader::Status::End;
-    return lines;
+        *clean = read.clean && !read.wrong;
+    return read.wrong ? QList<QByteArray>{} : read.lines;
 }
 
 WordListReader openMemory(const QByteArray& bytes, MemorySource** source = nullptr) {
@@ -32,6 +31,8 @@ WordListReader openMemory(const QByteArray& bytes, MemorySource** source = nullp
     return reader;
 }
 
+using Lines = QList<QByteArray>;
+
 } // namespace
 
 class WordListReaderTest : public QObject {
@@ -39,98 +40,129 @@ class WordListReaderTest : public QObject {
 private slots:
     void lineBreaks_data();
     void lineBreaks();
-    void atEndOfStreamAfterTheLastLine();
-    void longLineKeepsItsPlace();
+    void eachByteIsReadOnce();
     void encoding_data();
     void encoding();
+    void rewindKeepsTheEncoding();
     void unopenableLists_data();
     void unopenableLists();
     void failedOpeningKeepsTheStreamInHand();
+    void readErrorPartWay_data();
     void readErrorPartWay();
+    void growingListIsReadToItsSizeAtOpening();
 };
 
 void WordListReaderTest::lineBreaks_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QList<QByteArray>>("lines");
-    using L = QList<QByteArray>;
-    const QByteArray edge(WordListReader::BlockSize - 2, 'x');
-    QTest::newRow("LF") << QByteArray("sol\nfarol\n") << L{"sol", "farol"};
-    QTest::newRow("CR LF") << QByteArray("sol\r\nfarol\r\n") << L{"sol", "farol"};
-    QTest::newRow("CR") << QByteArray("sol\rfarol\r") << L{"sol", "farol"};
-    QTest::newRow("mixed") << QByteArray("a\nb\r\nc\rd") << L{"a", "b", "c", "d"};
-    QTest::newRow("no final break") << QByteArray("sol\nfarol") << L{"sol", "farol"};
-    QTest::newRow("empty lines kept") << QByteArray("\n\r\n\ra\n\n") << L{"", "", "", "a", ""};
-    QTest::newRow("CR CR is two breaks") << QByteArray("a\r\rb") << L{"a", "", "b"};
-    QTest::newRow("spaces kept") << QByteArray(" mar azul \n") << L{" mar azul "};
-    QTest::newRow("empty list") << QByteArray() << L{};
-    QTest::newRow("CR LF across a block edge") << edge + "\r\nb\n" << L{edge, "b"};
-    QTest::newRow("CR at a block edge, no LF") << edge + "\rb\r" << L{edge, "b"};
+    QTest::addColumn<Lines>("lines");
+    const qsizetype block = WordListReader::BlockSize;
+    const QByteArray edge(block - 2, 'x');
+    const QByteArray longLine = QByteArray(3 * block + 17, 'a') + "canción";
+    QTest::newRow("LF") << QByteArray("sol\nfarol\n") << Lines{"sol", "farol"};
+    QTest::newRow("CR LF") << QByteArray("sol\r\nfarol\r\n") << Lines{"sol", "farol"};
+    QTest::newRow("CR") << QByteArray("sol\rfarol\r") << Lines{"sol", "farol"};
+    QTest::newRow("mixed") << QByteArray("a\nb\r\nc\rd") << Lines{"a", "b", "c", "d"};
+    QTest::newRow("no final break") << QByteArray("sol\nfarol") << Lines{"sol", "farol"};
+    QTest::newRow("empty lines kept") << QByteArray("\n\r\n\ra\n\n") << Lines{"", "", "", "a", ""};
+    QTest::newRow("CR CR is two breaks") << QByteArray("a\r\rb") << Lines{"a", "", "b"};
+    QTest::newRow("spaces kept") << QByteArray(" mar azul \n") << Lines{" mar azul "};
+    QTest::newRow("empty list") << QByteArray() << Lines{};
+    QTest::newRow("byte-order mark left out")
+        << QByteArray("\xEF\xBB\xBFsol\ncol\n") << Lines{"sol", "col"};
+    QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << Lines{};
+    QTest::newRow("byte-order mark only at the start")
+        << QByteArray("a\n\xEF\xBB\xBF\n") << Lines{"a", "\xEF\xBB\xBF"};
+    QTest::newRow("CR LF across a block edge") << edge + "\r\nb\n" << Lines{edge, "b"};
+    QTest::newRow("CR at a block edge, no LF") << edge + "\rb\r" << Lines{edge, "b"};
+    QTest::newRow("CR at a block edge, list ends")
+        << QByteArray(block - 1, 'y') + "\r" << Lines{QByteArray(block - 1, 'y')};
+    QTest::newRow("CR LF at a block edge, list ends") << QByteArray(block - 1, 'y') + "\r\n"
+                                                      << Lines{QByteArray(block - 1, 'y')};
     QTest::newRow("line across a block edge")
-        << QByteArray(WordListReader::BlockSize - 5, 'y') + "\nabcdefghij\nz"
-        << L{QByteArray(WordListReader::BlockSize - 5, 'y'), "abcdefghij", "z"};
+        << QByteArray(block - 5, 'y') + "\nabcdefghij\nz"
+        << Lines{QByteArray(block - 5, 'y'), "abcdefghij", "z"};
+    QTest::newRow("line of a whole block")
+        << QByteArray(block, 'z') + "\nb" << Lines{QByteArray(block, 'z'), "b"};
+    QTest::newRow("line over three blocks")
+        << "sol\n" + longLine + "\r\nfarol" << Lines{"sol", longLine, "farol"};
+    QTest::newRow("long line at the end") << "sol\n" + longLine << Lines{"sol", longLine};
+    QTest::newRow("CR-only lines over blocks")
+        << QByteArray("ab\r").repeated(block) << Lines(block, "ab");
 }
 
 void WordListReaderTest::lineBreaks() {
     QFETCH(QByteArray, bytes);
-    QFETCH(QList<QByteArray>, lines);
+    QFETCH(Lines, lines);
     WordListReader reader = openMemory(bytes);
     bool clean = false;
     QCOMPARE(readAll(reader, &clean), lines);
     QVERIFY(clean);
-    QVERIFY(reader.atEndOfStream());
 }
 
-void WordListReaderTest::atEndOfStreamAfterTheLastLine() {
-    WordListReader reader = openMemory("a\r\nb\r\n");
-    ListLine line;
-    QVERIFY(!reader.atEndOfStream());
-    QCOMPARE(reader.readLine(line), WordListReader::Status::Line);
-    QVERIFY(!reader.atEndOfStream());
-    QCOMPARE(reader.readLine(line), WordListReader::Status::Line);
-    QVERIFY(reader.atEndOfStream());
-    QCOMPARE(reader.readLine(line), WordListReader::Status::End);
-}
-
-void WordListReaderTest::longLineKeepsItsPlace() {
-    // Three blocks long: it is walked over, then read again only when asked for.
-    QByteArray longLine(3 * WordListReader::BlockSize + 17, 'a');
-    longLine.append("canción");
-    WordListReader reader = openMemory("sol\n" + longLine + "\r\nfarol");
-    ListLine line;
-    QCOMPARE(reader.readLine(line), WordListReader::Status::Line);
-    QCOMPARE(reader.readLine(line), WordListReader::Status::Line);
-    QVERIFY(!line.inBlock());
-    QCOMPARE(line.length, longLine.size());
-    QCOMPARE(reader.tail(line, 5).toByteArray(), QByteArray("ción"));
-    QVERIFY(reader.equals(line, longLine));
-    QVERIFY(!reader.equals(line, QByteArray(longLine).replace(5, 1, "b")));
-    QCOMPARE(reader.bytes(line), longLine);
-    QCOMPARE(reader.readLine(line), WordListReader::Status::Line);
-    QCOMPARE(reader.bytes(line), QByteArray("farol"));
-    QVERIFY(reader.atEndOfStream());
+void WordListReaderTest::eachByteIsReadOnce() {
+    // CR-only lines, lines over a block and short lines: no byte is asked for twice.
+    const QByteArray bytes = QByteArray("ab\r").repeated(WordListReader::BlockSize) +
+                             QByteArray(2 * WordListReader::BlockSize, 'c') + hitList(1000);
+    MemorySource* source = nullptr;
+    WordListReader reader = openMemory(bytes, &source);
+    readAll(reader);
+    QCOMPARE(source->bytesRead(), bytes.size());
 }
 
 void WordListReaderTest::encoding_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<ListEncoding>("encoding");
+    const QByteArray ascii = QByteArray("sol\n").repeated(WordListReader::BlockSize);
     QTest::newRow("plain ASCII") << QByteArray("sol\nfarol\n") << ListEncoding::Windows1252;
     QTest::newRow("Windows-1252 accents")
         << QByteArray("canci\xf3n\n") << ListEncoding::Windows1252;
     QTest::newRow("UTF-8 accents") << QByteArray("canci\xc3\xb3n\n") << ListEncoding::Utf8;
     QTest::newRow("UTF-8 then a stray byte")
         << QByteArray("canci\xc3\xb3n\nna\xefve\n") << ListEncoding::Windows1252;
+    QTest::newRow("UTF-8 after a block of ASCII") << ascii + "canci\xc3\xb3n\n"
+                                                  << ListEncoding::Utf8;
+    QTest::newRow("a stray byte after a block of UTF-8")
+        << QByteArray("\xc3\xb3\n").repeated(WordListReader::BlockSize) + "\xf3\n"
+        << ListEncoding::Windows1252;
     QTest::newRow("cut sequence at the end") << QByteArray("a\xc3") << ListEncoding::Windows1252;
+    QTest::newRow("sequence across a block edge")
+        << QByteArray(WordListReader::BlockSize - 1, 'a') + "\xc3\xb3" << ListEncoding::Utf8;
     QTest::newRow("overlong form") << QByteArray("\xc0\xaf\n") << ListEncoding::Windows1252;
     QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80\n") << ListEncoding::Windows1252;
     QTest::newRow("four bytes") << QByteArray("\xf0\x9f\x8e\xb5\n") << ListEncoding::Utf8;
     QTest::newRow("binary with NULs")
         << QByteArray("a\0\xff\x01\n", 5) << ListEncoding::Windows1252;
+    QTest::newRow("byte-order mark, then ASCII")
+        << QByteArray("\xEF\xBB\xBFsol\n") << ListEncoding::Utf8;
+    QTest::newRow("byte-order mark, then Windows-1252") << QByteArray("\xEF\xBB\xBF"
+                                                                      "canci\xf3n\n")
+                                                        << ListEncoding::Windows1252;
 }
 
 void WordListReaderTest::encoding() {
     QFETCH(QByteArray, bytes);
     QFETCH(ListEncoding, encoding);
-    QCOMPARE(openMemory(bytes).encoding(), encoding);
+    WordListReader reader = openMemory(bytes);
+    readAll(reader);
+    QVERIFY(reader.encodingSettled());
+    QCOMPARE(reader.encoding(), encoding);
+}
+
+void WordListReaderTest::rewindKeepsTheEncoding() {
+    const QByteArray bytes =
+        QByteArray("sol\n").repeated(WordListReader::BlockSize) + "canci\xc3\xb3n\n";
+    MemorySource* source = nullptr;
+    WordListReader reader = openMemory(bytes, &source);
+    QVERIFY(reader.nextBlock());
+    QCOMPARE(reader.encoding(), ListEncoding::Windows1252); // all it has seen is ASCII
+    QVERIFY(!reader.encodingSettled());
+    QVERIFY(reader.settleEncoding());
+    QCOMPARE(reader.encoding(), ListEncoding::Utf8);
+    reader.rewind();
+    const Lines lines = readAll(reader);
+    QCOMPARE(lines.size(), WordListReader::BlockSize + 1);
+    QCOMPARE(lines.first(), QByteArray("sol"));
+    QCOMPARE(reader.encoding(), ListEncoding::Utf8);
 }
 
 void WordListReaderTest::unopenableLists_data() {
@@ -172,26 +204,41 @@ void WordListReaderTest::unopenableLists() {
 
 void WordListReaderTest::failedOpeningKeepsTheStreamInHand() {
     WordListReader reader = openMemory("sol\nfarol\n");
-    ListLine line;
-    QCOMPARE(reader.readLine(line), WordListReader::Status::Line);
     QVERIFY(!reader.open(QStringLiteral("/nonexistent/dicita.lexik")));
     QCOMPARE(reader.fileName(), QStringLiteral("memory.lexik"));
-    QCOMPARE(reader.readLine(line), WordListReader::Status::Line);
-    QCOMPARE(reader.bytes(line), QByteArray("farol"));
+    QCOMPARE(readAll(reader), (Lines{"sol", "farol"}));
+}
+
+void WordListReaderTest::readErrorPartWay_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("the disk fails") << "fail"
+                                    << "Input/output error";
+    QTest::newRow("the list shrinks") << "shrink"
+                                      << "The list became shorter";
 }
 
 void WordListReaderTest::readErrorPartWay() {
-    QByteArray bytes;
-    for (int i = 0; i < 300000; ++i)
-        bytes += "palabra\n";
+    QFETCH(QString, how);
+    QFETCH(QString, reason);
+    // Eight bytes a line: the lines before the failure come, then the error.
     MemorySource* source = nullptr;
-    WordListReader reader = openMemory(bytes, &source);
-    source->failFrom(8 * 1000);
+    WordListReader reader = openMemory(QByteArray("palabra\n").repeated(300000), &source);
+    if (how == u"fail")
+        source->failFrom(8 * 1000);
+    else
+        source->shrinkTo(8 * 1000);
     bool clean = true;
     QCOMPARE(readAll(reader, &clean).size(), 1000);
     QVERIFY(!clean);
-    QVERIFY(!reader.atEndOfStream());
-    QCOMPARE(reader.errorString(), QStringLiteral("Input/output error"));
+    QCOMPARE(reader.errorString(), reason);
+}
+
+void WordListReaderTest::growingListIsReadToItsSizeAtOpening() {
+    MemorySource* source = nullptr;
+    WordListReader reader = openMemory("sol\nfarol", &source);
+    source->append("l\ncol\n");
+    QCOMPARE(readAll(reader), (Lines{"sol", "farol"}));
 }
 
 QTEST_GUILESS_MAIN(WordListReaderTest)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window/versifex.h"
+#include "wordlists.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,12 +61,7 @@ public:
     // A list of `hits` lines that end in "ar" ("w0ar", "w1ar", ...), then `misses` lines that
     // do not.
     void writeHits(const QString& name, int hits, int misses = 0) const {
-        QByteArray bytes;
-        for (int i = 0; i < hits; ++i)
-            bytes += "w" + QByteArray::number(i) + "ar\n";
-        for (int i = 0; i < misses; ++i)
-            bytes += "miss\n";
-        writeBytes(name, bytes);
+        writeBytes(name, hitList(hits, misses));
     }
 
     // The three inputs, set as a user leaves them; then the focus goes to box.

@@ -13,39 +13,39 @@ namespace art {
 
 namespace {
 
-using namespace aboutwindow;
+constexpr double Spine = 213.0;
+constexpr double PageTop = 13.0;
+constexpr double PageBottom = 303.0;
+constexpr double LeftEdge = 13.0;
+constexpr double RightEdge = 413.0;
 
-constexpr double kSpine = 213.0;
-constexpr double kPageTop = 13.0;
-constexpr double kPageBottom = 303.0;
-constexpr double kLeftEdge = 13.0;
-constexpr double kRightEdge = 413.0;
-
-const QColor kInk(56, 38, 24);
-const QColor kRubric(142, 30, 24); // red ink of the title page
+const QColor Ink(56, 38, 24);
+const QColor Rubric(142, 30, 24); // red ink of the title page
 
 // A page's outline; `outer` is its free edge, `lift` moves it (for the leaves beneath).
 QPainterPath pageOutline(double outer, double lift) {
-    const double dir = outer < kSpine ? 1.0 : -1.0;
-    const double w = std::abs(kSpine - outer);
+    const double dir = outer < Spine ? 1.0 : -1.0;
+    const double w = std::abs(Spine - outer);
     QPainterPath path;
-    path.moveTo(outer, kPageTop + 1 + lift);
-    path.cubicTo(outer + dir * w * 0.3, kPageTop - 3 + lift, kSpine - dir * w * 0.25,
-                 kPageTop - 2 + lift, kSpine, kPageTop + 6 + lift);
-    path.lineTo(kSpine, kPageBottom + 6 + lift);
-    path.cubicTo(kSpine - dir * w * 0.25, kPageBottom + lift, outer + dir * w * 0.3,
-                 kPageBottom - 1 + lift, outer, kPageBottom + 1 + lift);
+    path.moveTo(outer, PageTop + 1 + lift);
+    path.cubicTo(outer + dir * w * 0.3, PageTop - 3 + lift, Spine - dir * w * 0.25,
+                 PageTop - 2 + lift, Spine, PageTop + 6 + lift);
+    path.lineTo(Spine, PageBottom + 6 + lift);
+    path.cubicTo(Spine - dir * w * 0.25, PageBottom + lift, outer + dir * w * 0.3,
+                 PageBottom - 1 + lift, outer, PageBottom + 1 + lift);
     path.closeSubpath();
     return path;
 }
 
 // The desk in the corners and the leather cover of the book.
 void drawCover(QImage& img) {
+    const int scale = scaleOf(img);
     const Noise grain(31);
-    for (int y = 0; y < size.height(); ++y) {
+    for (int y = 0; y < img.height(); ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const double g = grain.fractal(x / 40.0, y / 2.5, 4, 0.6);
+        const double ly = static_cast<double>(y) / scale;
+        for (int x = 0; x < img.width(); ++x) {
+            const double g = grain.fractal(static_cast<double>(x) / scale / 40.0, ly / 2.5, 4, 0.6);
             const double v = 0.75 + 0.5 * g;
             row[x] =
                 qRgb(static_cast<int>(70 * v), static_cast<int>(42 * v), static_cast<int>(24 * v));
@@ -56,7 +56,7 @@ void drawCover(QImage& img) {
     cover.addRoundedRect(coverRect, 10, 10);
     dropShadow(img, cover, QPointF(1, 2), 3, QColor(0, 0, 0, 160));
 
-    QImage leather = blankImage(size.width(), size.height());
+    QImage leather = blankImage(AboutSize, scale);
     {
         QPainter p(&leather);
         p.setRenderHint(QPainter::Antialiasing);
@@ -66,20 +66,22 @@ void drawCover(QImage& img) {
         g.setColorAt(1.0, QColor(70, 28, 18));
         p.fillPath(cover, g);
     }
-    mottle(leather, leather.rect(), Noise(32), 9.0, 0.28);
+    mottle(leather, QRect(QPoint(0, 0), AboutSize), Noise(32), 9.0, 0.28);
     {
         // Scuffed, lighter wear along the edges of the cover.
         const Noise wear(33);
-        for (int y = 0; y < size.height(); ++y) {
+        for (int y = 0; y < leather.height(); ++y) {
             QRgb* row = reinterpret_cast<QRgb*>(leather.scanLine(y));
-            for (int x = 0; x < size.width(); ++x) {
+            const double ly = static_cast<double>(y) / scale;
+            for (int x = 0; x < leather.width(); ++x) {
                 const QRgb p = row[x];
                 if (qAlpha(p) == 0) {
                     continue;
                 }
-                const double edge = std::min({x - 3.5, 421.5 - x, y - 3.5, 315.5 - y});
+                const double lx = static_cast<double>(x) / scale;
+                const double edge = std::min({lx - 3.5, 421.5 - lx, ly - 3.5, 315.5 - ly});
                 const double w = std::clamp(1.0 - edge / 6.0, 0.0, 1.0) *
-                                 std::pow(wear.fractal(x / 5.0, y / 5.0, 3, 0.5), 2.0) * 0.9;
+                                 std::pow(wear.fractal(lx / 5.0, ly / 5.0, 3, 0.5), 2.0) * 0.9;
                 row[x] = qRgba(std::min(255, static_cast<int>(qRed(p) + w * 70)),
                                std::min(255, static_cast<int>(qGreen(p) + w * 45)),
                                std::min(255, static_cast<int>(qBlue(p) + w * 30)), qAlpha(p));
@@ -95,6 +97,7 @@ void drawCover(QImage& img) {
 
 // The two pages: aged paper with a darker gutter, foxing and leaves stacked beneath.
 void drawPages(QImage& img) {
+    const int scale = scaleOf(img);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
@@ -103,34 +106,37 @@ void drawPages(QImage& img) {
             const QColor leaf = QColor(222, 204, 164).darker(100 + 7 * i);
             p.setPen(QPen(QColor(130, 104, 70), 0.6));
             p.setBrush(leaf);
-            p.drawPath(pageOutline(kLeftEdge - i * 0.9, i * 0.9));
-            p.drawPath(pageOutline(kRightEdge + i * 0.9, i * 0.9));
+            p.drawPath(pageOutline(LeftEdge - i * 0.9, i * 0.9));
+            p.drawPath(pageOutline(RightEdge + i * 0.9, i * 0.9));
         }
     }
 
-    QImage paper = blankImage(size.width(), size.height());
+    QImage paper = blankImage(AboutSize, scale);
     {
         QPainter p(&paper);
         p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(pageOutline(kLeftEdge, 0), Qt::white);
-        p.fillPath(pageOutline(kRightEdge, 0), Qt::white);
+        p.fillPath(pageOutline(LeftEdge, 0), Qt::white);
+        p.fillPath(pageOutline(RightEdge, 0), Qt::white);
     }
     const Noise cloud(41);
     const Noise fibre(42);
     const Noise grain(43);
-    for (int y = 0; y < size.height(); ++y) {
+    for (int y = 0; y < paper.height(); ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(paper.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
+        const double ly = static_cast<double>(y) / scale;
+        for (int x = 0; x < paper.width(); ++x) {
             const int a = qAlpha(row[x]);
             if (a == 0) {
                 continue;
             }
-            const double outer = x < kSpine ? kLeftEdge : kRightEdge;
-            const double fromSpine = std::abs(x + 0.5 - kSpine);
+            const double lx = static_cast<double>(x) / scale;
+            const double centre = (x + 0.5) / scale;
+            const double outer = lx < Spine ? LeftEdge : RightEdge;
+            const double fromSpine = std::abs(centre - Spine);
             const double toEdge =
-                std::min({std::abs(x + 0.5 - outer), y - kPageTop + 2.0, kPageBottom + 2.0 - y});
-            const double c = cloud.fractal(x / 55.0, y / 55.0, 4, 0.55) - 0.5;
-            const double f = fibre.fractal(x / 10.0, y / 2.0, 2, 0.5) - 0.5;
+                std::min({std::abs(centre - outer), ly - PageTop + 2.0, PageBottom + 2.0 - ly});
+            const double c = cloud.fractal(lx / 55.0, ly / 55.0, 4, 0.55) - 0.5;
+            const double f = fibre.fractal(lx / 10.0, ly / 2.0, 2, 0.5) - 0.5;
             const double g = grain.grain(x, y) - 0.5;
             // Paper yellows and browns from its edges inwards.
             const double burn = std::exp(-std::max(0.0, toEdge) / 9.0) * 0.22 +
@@ -182,11 +188,11 @@ void drawPages(QImage& img) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(120, 92, 58, 200), 0.8));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(pageOutline(kLeftEdge, 0));
-    p.drawPath(pageOutline(kRightEdge, 0));
+    p.drawPath(pageOutline(LeftEdge, 0));
+    p.drawPath(pageOutline(RightEdge, 0));
     // The fold itself.
     p.setPen(QPen(QColor(90, 64, 38, 150), 1.0));
-    p.drawLine(QPointF(kSpine, kPageTop + 6), QPointF(kSpine, kPageBottom + 6));
+    p.drawLine(QPointF(Spine, PageTop + 6), QPointF(Spine, PageBottom + 6));
 }
 
 void centred(QPainter& p, const QFont& font, const QString& text, double cx, double baseline,
@@ -304,16 +310,16 @@ void drawText(QImage& img, const Fonts& fonts) {
     p.setRenderHint(QPainter::TextAntialiasing);
 
     // Left page, below the OK button: sharing and updates.
-    const double lc = (kLeftEdge + kSpine) / 2 + 1;
+    const double lc = (LeftEdge + Spine) / 2 + 1;
     ornament(p, lc, 110, 52, QColor(120, 80, 50));
     const QFont body = fonts.bookFont(15);
     const QFont italic = fonts.bookFont(15, true);
-    centred(p, fonts.bookFont(17, false, true), QStringLiteral("Free to share"), lc, 138, kRubric);
-    centred(p, body, QStringLiteral("Versifex 2.0 may be freely"), lc, 160, kInk);
-    centred(p, body, QStringLiteral("copied and distributed,"), lc, 177, kInk);
-    centred(p, body, QStringLiteral("to anyone, at no cost."), lc, 194, kInk);
-    centred(p, italic, QStringLiteral("For updates and new word lists,"), lc, 221, kInk);
-    centred(p, italic, QStringLiteral("look at"), lc, 238, kInk);
+    centred(p, fonts.bookFont(17, false, true), QStringLiteral("Free to share"), lc, 138, Rubric);
+    centred(p, body, QStringLiteral("Versifex 2.0 may be freely"), lc, 160, Ink);
+    centred(p, body, QStringLiteral("copied and distributed,"), lc, 177, Ink);
+    centred(p, body, QStringLiteral("to anyone, at no cost."), lc, 194, Ink);
+    centred(p, italic, QStringLiteral("For updates and new word lists,"), lc, 221, Ink);
+    centred(p, italic, QStringLiteral("look at"), lc, 238, Ink);
     const QFont link = fonts.bookFont(13);
     const QColor linkInk(34, 52, 104);
     centred(p, link, QStringLiteral("https://versifex.example.org"), lc, 260, linkInk);
@@ -321,18 +327,18 @@ void drawText(QImage& img, const Fonts& fonts) {
     centred(p, fonts.bookFont(12, true), QStringLiteral("ii"), lc - 6, 298, QColor(90, 66, 44));
 
     // Right page: the title page.
-    const double rc = (kSpine + kRightEdge) / 2 - 1;
+    const double rc = (Spine + RightEdge) / 2 - 1;
     engraving(p, QPointF(rc, 52));
-    centred(p, fonts.bookFont(38), QStringLiteral("Versifex 2.0"), rc, 124, kRubric);
+    centred(p, fonts.bookFont(38), QStringLiteral("Versifex 2.0"), rc, 124, Rubric);
     centred(p, fonts.bookFont(15, true), QStringLiteral("rhymes found by the endings"), rc, 146,
-            kInk);
-    centred(p, fonts.bookFont(15, true), QStringLiteral("of words"), rc, 163, kInk);
+            Ink);
+    centred(p, fonts.bookFont(15, true), QStringLiteral("of words"), rc, 163, Ink);
     ornament(p, rc, 181, 46, QColor(120, 80, 50));
     centred(p, fonts.bookFont(13, true), QStringLiteral("made by"), rc, 205, QColor(96, 70, 46));
-    centred(p, fonts.bookFont(16), QStringLiteral("the Versifex project"), rc, 224, kInk);
+    centred(p, fonts.bookFont(16), QStringLiteral("the Versifex project"), rc, 224, Ink);
     centred(p, fonts.bookFont(13, true), QStringLiteral("programming and design"), rc, 249,
             QColor(96, 70, 46));
-    centred(p, fonts.bookFont(16), QStringLiteral("the Versifex project"), rc, 268, kInk);
+    centred(p, fonts.bookFont(16), QStringLiteral("the Versifex project"), rc, 268, Ink);
     centred(p, fonts.bookFont(12, true), QStringLiteral("iii"), rc + 6, 298, QColor(90, 66, 44));
 }
 
@@ -389,8 +395,8 @@ void drawOkButton(QImage& img, const Fonts& fonts, bool pressed) {
 
 } // namespace
 
-AboutPictures drawAbout(const Fonts& fonts) {
-    QImage book(size, QImage::Format_ARGB32_Premultiplied);
+AboutPictures drawAbout(const Fonts& fonts, int scale) {
+    QImage book = blankImage(AboutSize, scale);
     drawCover(book);
     drawPages(book);
     drawText(book, fonts);
@@ -398,7 +404,7 @@ AboutPictures drawAbout(const Fonts& fonts) {
     AboutPictures a;
     a.about1 = book.copy();
     drawOkButton(a.about1, fonts, false);
-    a.about2 = pressedVariant(a.about1, book, blockReach(ok, 4, size),
+    a.about2 = pressedVariant(a.about1, book, blockReach(AboutOk, 4, AboutSize),
                               [&](QImage& img) { drawOkButton(img, fonts, true); });
     return a;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace art {
@@ -84,10 +85,15 @@ double Noise::grain(int x, int y) const {
            4294967295.0;
 }
 
-QImage blankImage(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+QImage blankImage(QSize size, int scale) {
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     return image;
+}
+
+int scaleOf(const QImage& image) {
+    return static_cast<int>(image.devicePixelRatio());
 }
 
 namespace {
@@ -139,7 +145,7 @@ void blur(QImage& image, int radius) {
         return;
     }
     // Three passes of a box a third as wide come close to a Gaussian of the given reach.
-    const int r = std::max(1, radius / 2);
+    const int r = std::max(1, radius * scaleOf(image) / 2);
     for (int pass = 0; pass < 3; ++pass) {
         boxPass(image, r, true);
         boxPass(image, r, false);
@@ -153,10 +159,10 @@ QRect grownBounds(const QPainterPath& shape, int margin) {
     return shape.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
 }
 
-// A transparent layer covering `box` of the picture, on which `paint` draws antialiased in
-// the picture's own coordinates.
-QImage layerOver(const QRect& box, const std::function<void(QPainter&)>& paint) {
-    QImage layer = blankImage(box.width(), box.height());
+// A transparent layer covering `box` of a picture drawn at `scale`, on which `paint` draws
+// antialiased in the picture's own coordinates.
+QImage layerOver(const QRect& box, int scale, const std::function<void(QPainter&)>& paint) {
+    QImage layer = blankImage(box.size(), scale);
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(-box.topLeft());
@@ -169,7 +175,7 @@ QImage layerOver(const QRect& box, const std::function<void(QPainter&)>& paint) 
 void dropShadow(QImage& target, const QPainterPath& shape, QPointF offset, int radius,
                 const QColor& color) {
     const QRect box = grownBounds(shape, radius * 2 + 2);
-    QImage layer = layerOver(box, [&](QPainter& p) { p.fillPath(shape, color); });
+    QImage layer = layerOver(box, scaleOf(target), [&](QPainter& p) { p.fillPath(shape, color); });
     blur(layer, radius);
     QPainter p(&target);
     p.drawImage(QPointF(box.topLeft()) + offset, layer);
@@ -181,7 +187,7 @@ void innerShadow(QImage& target, const QPainterPath& shape, QPointF offset, int 
         radius * 2 + 4 + static_cast<int>(std::ceil(std::abs(offset.x()) + std::abs(offset.y())));
     const QRect box = grownBounds(shape, margin);
     // Everything outside the shape, moved by the offset, blurred, kept only inside.
-    QImage layer = layerOver(box, [&](QPainter& p) {
+    QImage layer = layerOver(box, scaleOf(target), [&](QPainter& p) {
         QPainterPath outside;
         outside.addRect(QRectF(box).adjusted(-margin, -margin, margin, margin));
         outside = outside.subtracted(shape.translated(-offset));
@@ -189,7 +195,8 @@ void innerShadow(QImage& target, const QPainterPath& shape, QPointF offset, int 
     });
     blur(layer, radius);
     {
-        const QImage mask = layerOver(box, [&](QPainter& p) { p.fillPath(shape, Qt::black); });
+        const QImage mask =
+            layerOver(box, scaleOf(target), [&](QPainter& p) { p.fillPath(shape, Qt::black); });
         QPainter p(&layer);
         p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         p.drawImage(0, 0, mask);
@@ -223,12 +230,15 @@ void buttonFace(QImage& target, const QPainterPath& face, double top, double bot
     p.drawPath(face);
 }
 
-void mottle(QImage& image, const QRect& area, const Noise& noise, double scale, double strength) {
-    const QRect r = area.intersected(image.rect());
+void mottle(QImage& image, const QRect& area, const Noise& noise, double feature, double strength) {
+    const int scale = scaleOf(image);
+    const QRect r = devicePixels(area, scale).intersected(image.rect());
     for (int y = r.top(); y <= r.bottom(); ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const double ly = static_cast<double>(y) / scale;
         for (int x = r.left(); x <= r.right(); ++x) {
-            const double n = noise.fractal(x / scale, y / scale, 4, 0.55);
+            const double lx = static_cast<double>(x) / scale;
+            const double n = noise.fractal(lx / feature, ly / feature, 4, 0.55);
             const double f = 1.0 - strength * (1.0 - n);
             const QRgb p = row[x];
             row[x] = qRgba(static_cast<int>(qRed(p) * f), static_cast<int>(qGreen(p) * f),
@@ -246,22 +256,34 @@ QRect blockReach(const QRect& button, int grow, QSize size) {
     return QRect(left, top, right - left, bottom - top).intersected(QRect(QPoint(0, 0), size));
 }
 
+QRect devicePixels(const QRect& logical, int scale) {
+    return QRect(logical.topLeft() * scale, logical.size() * scale);
+}
+
+namespace {
+
+// Copies the device pixels inside `rect` from `source` to the same place in `target`.
+void paste(QImage& target, const QImage& source, const QRect& rect) {
+    Q_ASSERT(source.format() == target.format() && source.size() == target.size());
+    const auto bytes = static_cast<std::size_t>(rect.width()) * sizeof(QRgb);
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        std::memcpy(target.scanLine(y) + rect.left() * sizeof(QRgb),
+                    source.constScanLine(y) + rect.left() * sizeof(QRgb), bytes);
+    }
+}
+
+} // namespace
+
 QImage pressedVariant(const QImage& normal, const QImage& under, const QRect& reach,
                       const std::function<void(QImage&)>& paintPressed) {
+    const QRect pixels = devicePixels(reach, scaleOf(normal));
     QImage result = normal.copy();
-    QImage region = under.copy(reach);
-    {
-        QPainter p(&result);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(reach.topLeft(), region);
-    }
+    paste(result, under, pixels);
     // The pressed button is drawn on a scratch copy and only its reach is taken over, so
     // nothing outside can change.
     QImage scratch = result.copy();
     paintPressed(scratch);
-    QPainter p(&result);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(reach.topLeft(), scratch.copy(reach));
+    paste(result, scratch, pixels);
     return result;
 }
 

@@ -44,10 +44,15 @@ private:
     std::uint32_t seed_;
 };
 
-// A transparent premultiplied image of the given size.
-QImage blankImage(int width, int height);
+// A transparent premultiplied image of `size` pixels, drawn at `scale` device pixels to each
+// of them: QPainter works on it in those (logical) pixels, its scan lines hold device pixels.
+QImage blankImage(QSize size, int scale = 1);
 
-// Three box-blur passes (close to a Gaussian) over every channel of a premultiplied image.
+// How many device pixels an image drawn by blankImage has to each logical pixel.
+int scaleOf(const QImage& image);
+
+// Three box-blur passes (close to a Gaussian) over every channel of a premultiplied image;
+// `radius` in logical pixels.
 void blur(QImage& image, int radius);
 
 // Paints the blurred silhouette of `shape` in `color`, shifted by `offset`.
@@ -81,16 +86,21 @@ void buttonFace(QImage& target, const QPainterPath& face, double top, double bot
                 const FaceLook& look, bool pressed,
                 const std::function<void(QImage&)>& texture = nullptr);
 
-// Multiplies the colours under `area` by a mottled noise, strength 0..1.
-void mottle(QImage& image, const QRect& area, const Noise& noise, double scale, double strength);
+// Multiplies the colours under `area` (logical pixels) by a mottled noise whose features are
+// about `feature` logical pixels wide, strength 0..1.
+void mottle(QImage& image, const QRect& area, const Noise& noise, double feature, double strength);
 
 // The rectangle a pressed button may change: `button` grown by `grow` pixels on every side
 // and then out to whole 16 x 16 blocks (how JPEG groups pixels with 4:2:0 colour), inside
 // an image of `size`.
 QRect blockReach(const QRect& button, int grow, QSize size);
 
-// Draws the pressed form of a button onto a copy of `normal`: inside `reach` the pixels go
-// back to `under` (the picture without that button) and then `paintPressed` runs, clipped.
+// The device pixels of a logical rectangle in a picture drawn at `scale`.
+QRect devicePixels(const QRect& logical, int scale);
+
+// Draws the pressed form of a button onto a copy of `normal`: inside `reach` (logical pixels)
+// the pixels go back to `under` (the picture without that button) and then `paintPressed`
+// runs, clipped.
 QImage pressedVariant(const QImage& normal, const QImage& under, const QRect& reach,
                       const std::function<void(QImage&)>& paintPressed);
 

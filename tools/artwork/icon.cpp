@@ -150,14 +150,18 @@ QImage pixelIcon16() {
 
 } // namespace
 
-QImage drawIcon(int n) {
-    if (n == 16) {
+QImage drawIcon(int size) {
+    if (size == 16) {
         return pixelIcon16();
     }
+    // Above 48 pixels the 48-pixel design is drawn larger: its detail is made for every size
+    // from there up.
+    const int n = std::min(size, 48);
     const Geometry g = geometryFor(n);
-    QImage img = blankImage(n, n);
+    QImage img = blankImage(QSize(size, size));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(static_cast<double>(size) / n, static_cast<double>(size) / n);
 
     const QColor outline(28, 36, 66);
     const QColor coverTop(58, 104, 190);

@@ -5,7 +5,8 @@
 
 namespace art {
 
-// The icon at one of 16, 24, 32 or 48 pixels, drawn for that size (not scaled down).
+// The icon at `size` pixels square, drawn at that size (never scaled from another image):
+// 16, 24, 32 and 48 have designs of their own, larger sizes draw the 48-pixel one larger.
 QImage drawIcon(int size);
 
 } // namespace art

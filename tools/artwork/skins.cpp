@@ -1,6 +1,7 @@
 #include "skins.h"
 
 #include "canvas.h"
+#include "window/layout.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -15,30 +16,36 @@ namespace art {
 
 namespace {
 
-using namespace mainwindow;
+using Layout::inword;
+using Layout::language;
+using Layout::number;
+using Layout::outword;
+using Layout::SkinSize;
 
-constexpr int kLineTop = 40;    // first ruled line: the title sits on it
-constexpr int kLineStep = 18;   // distance of the ruled lines
-constexpr int kMarginLine = 30; // the red margin line
-constexpr int kGrow = 4;        // how far a button's shading may reach past its click area
+constexpr int LineTop = 40;    // first ruled line: the title sits on it
+constexpr int LineStep = 18;   // distance of the ruled lines
+constexpr int MarginLine = 30; // the red margin line
+constexpr int Grow = 4;        // how far a button's shading may reach past its click area
 
 // The paper itself: cream with grain and fibres, lighter towards the upper left, ruled.
-QImage drawPaper() {
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+QImage drawPaper(int scale) {
+    QImage img = blankImage(SkinSize, scale);
     const Noise cloud(11);
     const Noise fibre(12);
     const Noise grain(13);
-    const double cx = size.width() * 0.42;
-    const double cy = size.height() * 0.38;
-    const double reach = std::hypot(size.width() * 0.62, size.height() * 0.66);
-    for (int y = 0; y < size.height(); ++y) {
+    const double cx = SkinSize.width() * 0.42;
+    const double cy = SkinSize.height() * 0.38;
+    const double reach = std::hypot(SkinSize.width() * 0.62, SkinSize.height() * 0.66);
+    for (int y = 0; y < img.height(); ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const double c = cloud.fractal(x / 70.0, y / 70.0, 4, 0.5) - 0.5;
-            const double f1 = fibre.fractal(x / 14.0, y / 2.2, 2, 0.5) - 0.5;
-            const double f2 = fibre.fractal(x / 2.4 + 400, y / 11.0, 2, 0.5) - 0.5;
+        const double ly = static_cast<double>(y) / scale;
+        for (int x = 0; x < img.width(); ++x) {
+            const double lx = static_cast<double>(x) / scale;
+            const double c = cloud.fractal(lx / 70.0, ly / 70.0, 4, 0.5) - 0.5;
+            const double f1 = fibre.fractal(lx / 14.0, ly / 2.2, 2, 0.5) - 0.5;
+            const double f2 = fibre.fractal(lx / 2.4 + 400, ly / 11.0, 2, 0.5) - 0.5;
             const double g = grain.grain(x, y) - 0.5;
-            const double d = std::hypot(x - cx, y - cy) / reach;
+            const double d = std::hypot(lx - cx, ly - cy) / reach;
             const double light = 1.0 - 0.085 * std::pow(d, 2.0);
             const double v = light * (1.0 + 0.05 * c + 0.035 * (f1 + f2) + 0.05 * g);
             const int r = std::clamp(static_cast<int>(248 * v), 0, 255);
@@ -48,12 +55,10 @@ QImage drawPaper() {
         }
     }
 
-    // Ruled lines and the margin line, printed ink that took unevenly to the fibres.
+    // Ruled lines and the margin line, printed ink that took unevenly to the fibres. Each
+    // line is one logical pixel wide: `scale` device rows or columns.
     const Noise ink(14);
     auto blend = [&](int x, int y, QColor color, double alpha) {
-        if (x < 0 || y < 0 || x >= size.width() || y >= size.height()) {
-            return;
-        }
         QRgb& p = reinterpret_cast<QRgb*>(img.scanLine(y))[x];
         // Multiplied like ink on paper, so the grain shows through.
         const double a = std::clamp(alpha, 0.0, 1.0);
@@ -61,20 +66,31 @@ QImage drawPaper() {
                  static_cast<int>(qGreen(p) * (1 - a + a * color.greenF())),
                  static_cast<int>(qBlue(p) * (1 - a + a * color.blueF())));
     };
+    auto blendRow = [&](int x, int logicalY, QColor color, double alpha) {
+        for (int y = logicalY * scale; y < (logicalY + 1) * scale && y < img.height(); ++y) {
+            blend(x, y, color, alpha);
+        }
+    };
+    auto blendColumn = [&](int logicalX, int y, QColor color, double alpha) {
+        for (int x = logicalX * scale; x < (logicalX + 1) * scale; ++x) {
+            blend(x, y, color, alpha);
+        }
+    };
     const QColor blue(122, 160, 208);
-    for (int ly = kLineTop; ly < size.height(); ly += kLineStep) {
-        for (int x = 0; x < size.width(); ++x) {
-            const double n = ink.fractal(x / 9.0, ly / 3.0, 3, 0.5);
-            blend(x, ly, blue, 0.62 + 0.3 * n);
-            blend(x, ly + 1, blue, 0.10 * n);
+    for (int ly = LineTop; ly < SkinSize.height(); ly += LineStep) {
+        for (int x = 0; x < img.width(); ++x) {
+            const double n = ink.fractal(static_cast<double>(x) / scale / 9.0, ly / 3.0, 3, 0.5);
+            blendRow(x, ly, blue, 0.62 + 0.3 * n);
+            blendRow(x, ly + 1, blue, 0.10 * n);
         }
     }
     const QColor red(222, 96, 104);
-    for (int y = 0; y < size.height(); ++y) {
-        const double n = ink.fractal(kMarginLine / 3.0 + 50, y / 9.0, 3, 0.5);
-        blend(kMarginLine, y, red, 0.58 + 0.3 * n);
-        blend(kMarginLine + 1, y, red, 0.22 * n);
-        blend(kMarginLine + 3, y, red, 0.30 + 0.2 * n);
+    for (int y = 0; y < img.height(); ++y) {
+        const double n =
+            ink.fractal(MarginLine / 3.0 + 50, static_cast<double>(y) / scale / 9.0, 3, 0.5);
+        blendColumn(MarginLine, y, red, 0.58 + 0.3 * n);
+        blendColumn(MarginLine + 1, y, red, 0.22 * n);
+        blendColumn(MarginLine + 3, y, red, 0.30 + 0.2 * n);
     }
     return img;
 }
@@ -93,16 +109,17 @@ void drawRingStain(QImage& img) {
     const Ring rings[] = {{{318.5, 22.5}, 20.5, 1.0, 0.0, 1.0},
                           {{312.0, 27.0}, 20.0, 0.45, 0.18, 0.62}};
     const QColor coffee(156, 92, 34);
+    const int scale = scaleOf(img);
     for (const Ring& ring : rings) {
-        const int x0 = static_cast<int>(ring.centre.x() - ring.radius - 6);
-        const int y0 = static_cast<int>(ring.centre.y() - ring.radius - 6);
-        const int x1 = static_cast<int>(ring.centre.x() + ring.radius + 6);
-        const int y1 = static_cast<int>(ring.centre.y() + ring.radius + 6);
-        for (int y = std::max(0, y0); y <= std::min(size.height() - 1, y1); ++y) {
+        const int x0 = static_cast<int>(ring.centre.x() - ring.radius - 6) * scale;
+        const int y0 = static_cast<int>(ring.centre.y() - ring.radius - 6) * scale;
+        const int x1 = (static_cast<int>(ring.centre.x() + ring.radius + 6) + 1) * scale - 1;
+        const int y1 = (static_cast<int>(ring.centre.y() + ring.radius + 6) + 1) * scale - 1;
+        for (int y = std::max(0, y0); y <= std::min(img.height() - 1, y1); ++y) {
             QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = std::max(0, x0); x <= std::min(size.width() - 1, x1); ++x) {
-                const double dx = x + 0.5 - ring.centre.x();
-                const double dy = y + 0.5 - ring.centre.y();
+            for (int x = std::max(0, x0); x <= std::min(img.width() - 1, x1); ++x) {
+                const double dx = (x + 0.5) / scale - ring.centre.x();
+                const double dy = (y + 0.5) / scale - ring.centre.y();
                 const double d = std::hypot(dx, dy);
                 double turn = std::atan2(dy, dx) / (2 * std::numbers::pi) + 0.5;
                 const double wobble = (shape.fractal(std::cos(turn * 6.2832) * 2.0 + 5,
@@ -113,7 +130,9 @@ void drawRingStain(QImage& img) {
                 const double t = d - edge;
                 // The rim is sharp outside and fades into the middle, where coffee dried thin.
                 double a = t > 0 ? std::exp(-t * t / 0.6) : std::exp(-t * t / 5.0);
-                a = 0.62 * a + (t < 0 ? 0.09 * tone.fractal(x / 6.0, y / 6.0, 3, 0.5) : 0.0);
+                const double toneHere = tone.fractal(static_cast<double>(x) / scale / 6.0,
+                                                     static_cast<double>(y) / scale / 6.0, 3, 0.5);
+                a = 0.62 * a + (t < 0 ? 0.09 * toneHere : 0.0);
                 double along = 1.0;
                 if (!(ring.from == 0.0 && ring.to == 1.0)) {
                     const double mid = (ring.from + ring.to) / 2;
@@ -169,11 +188,12 @@ QPointF drawTitle(QImage& img, const Fonts& fonts) {
     QPainterPath title;
     const QFont big = fonts.scriptFont(37);
     const QFont small = fonts.scriptFont(25);
-    const QPointF origin(kMarginLine + 6, kLineTop - 2);
+    const QPointF origin(MarginLine + 6, LineTop - 2);
     title.addText(origin, big, QStringLiteral("Versifex"));
     const double w = QFontMetricsF(big).horizontalAdvance(QStringLiteral("Versifex"));
     title.addText(origin + QPointF(w + 7, 0), small, QStringLiteral("2.0"));
-    const QPointF end = origin + QPointF(w + 7 + QFontMetricsF(small).horizontalAdvance("2.0"), 0);
+    const QPointF end =
+        origin + QPointF(w + 7 + QFontMetricsF(small).horizontalAdvance(QStringLiteral("2.0")), 0);
 
     // The ink bled a little into the paper around the strokes.
     dropShadow(img, title, QPointF(0, 0), 2, QColor(30, 52, 120, 70));
@@ -408,7 +428,7 @@ void drawArrow(QImage& img, bool left, bool pressed) {
 
 // The search button: a magnifying glass lying on a small raised card.
 void drawSearchButton(QImage& img, bool pressed) {
-    const QRectF plate = QRectF(search).adjusted(1.5, 1.5, -2.5, -2.5);
+    const QRectF plate = QRectF(Layout::Search).adjusted(1.5, 1.5, -2.5, -2.5);
     QPainterPath platePath;
     platePath.addRoundedRect(plate, 6, 6);
     const FaceLook look{
@@ -527,8 +547,8 @@ void drawSearchButton(QImage& img, bool pressed) {
 
 } // namespace
 
-Skins drawSkins(const Fonts& fonts) {
-    QImage page = drawPaper();
+Skins drawSkins(const Fonts& fonts, int scale) {
+    QImage page = drawPaper(scale);
     drawRingStain(page);
     drawCard(page, outword, QColor(253, 252, 246, 214), 4);
     for (const QRect& field : {inword, number, language}) {
@@ -540,10 +560,9 @@ Skins drawSkins(const Fonts& fonts) {
     QImage turner = page.copy();
     drawPageBook(turner);
 
-    const QSize sz = size;
-    const QRect searchReach = blockReach(search, kGrow, sz);
-    const QRect leftReach = blockReach(pageLeft, kGrow, sz);
-    const QRect rightReach = blockReach(pageRight, kGrow, sz);
+    const QRect searchReach = blockReach(Layout::Search, Grow, SkinSize);
+    const QRect leftReach = blockReach(Layout::L, Grow, SkinSize);
+    const QRect rightReach = blockReach(Layout::R, Grow, SkinSize);
 
     Skins s;
     s.fondo1 = page.copy();

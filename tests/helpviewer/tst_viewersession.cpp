@@ -1,0 +1,77 @@
+#include "helpviewer/helpwindow.h"
+#include "helpviewer/viewersession.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace versifex::help;
+
+class ViewerSessionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void laterStartHandsOver_data();
+    void laterStartHandsOver();
+};
+
+void ViewerSessionTest::laterStartHandsOver_data() {
+    QTest::addColumn<bool>("socketLeftBehind");
+    QTest::newRow("first viewer of the session") << false;
+    QTest::newRow("after a viewer that ended without removing its socket") << true;
+}
+
+// This test is the session's viewer, with the window and the hand-over of the program; the
+// program, started later, hands its request over and ends. Each step waits for the signal
+// that ends it, not for a time.
+void ViewerSessionTest::laterStartHandsOver() {
+    QFETCH(bool, socketLeftBehind);
+    QTemporaryDir runtime;
+    QTemporaryDir work;
+    QVERIFY(runtime.isValid() && work.isValid());
+    if (socketLeftBehind) {
+        QFile socket(runtime.filePath(QStringLiteral("versifex-help.socket")));
+        QVERIFY(socket.open(QIODevice::WriteOnly));
+    }
+    QFile help(work.filePath(QStringLiteral("garden.hlp")));
+    QVERIFY(help.open(QIODevice::WriteOnly));
+    help.write("<h2>Roses</h2><p>Sun.</p><h2>Tulips</h2><p>Bulbs.</p>");
+    help.close();
+
+    ViewerSession session(runtime.path());
+    QVERIFY(!session.handOverOrListen({}));
+    HelpWindow window(loadHelp({}), HelpFinderCommand);
+    QSignalSpy requests(&session, &ViewerSession::requested);
+    connect(&session, &ViewerSession::requested, &window, [&window](const ViewerRequest& later) {
+        window.open(loadHelp(later.helpFile), later.command);
+        window.bringToFront();
+    });
+
+    QProcess viewer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    viewer.setProcessEnvironment(environment);
+    viewer.setWorkingDirectory(work.path());
+    QSignalSpy finished(&viewer, &QProcess::finished);
+    viewer.start(QStringLiteral(VERSIFEX_HELP_PROGRAM),
+                 {QStringLiteral("garden.hlp"), QStringLiteral("11")});
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(viewer.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(viewer.exitCode(), 0);
+
+    // The relative path is taken from the folder of the start that named it.
+    QCOMPARE(requests.size(), 1);
+    const auto request = requests.at(0).at(0).value<ViewerRequest>();
+    QCOMPARE(request.helpFile, help.fileName());
+    QCOMPARE(request.command, HelpFinderCommand);
+    QVERIFY(window.isVisible());
+    auto* contents = window.findChild<QListWidget*>(QStringLiteral("contentsList"));
+    QCOMPARE(contents->count(), 2);
+    QCOMPARE(contents->item(1)->text(), QStringLiteral("Tulips"));
+}
+
+QTEST_MAIN(ViewerSessionTest)
+#include "tst_viewersession.moc"
