@@ -4,11 +4,9 @@
 #include <QAccessible>
 #include <QMenuBar>
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void captionAndClientArea();
     void controls_data();
     void controls();
@@ -23,18 +21,7 @@ private slots:
     void screenReadersNameTheControls();
     void screenReaderPressesSearch();
     void screenReadersNameTheLanguageField();
-
-private:
-    std::unique_ptr<WindowFixture> f;
 };
-
-void MainWindowTest::init() {
-    f = std::make_unique<WindowFixture>();
-}
-
-void MainWindowTest::cleanup() {
-    f.reset();
-}
 
 void MainWindowTest::captionAndClientArea() {
     QCOMPARE(f->window()->windowTitle(), QStringLiteral("Versifex 2.0"));

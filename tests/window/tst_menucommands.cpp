@@ -47,10 +47,9 @@ bool aboutShows(AboutWindow* about, AboutWindow::Holder h) {
 
 } // namespace
 
-class MenuCommandsTest : public QObject {
+class MenuCommandsTest : public WindowTest {
     Q_OBJECT
 private slots:
-    void init();
     void cleanup();
     void newFromPagedMode_data();
     void newFromPagedMode();
@@ -64,17 +63,11 @@ private slots:
     void exitClosesBothWindows_data();
     void exitClosesBothWindows();
     void closingTheMainWindowLeavesAbout();
-
-private:
-    std::unique_ptr<WindowFixture> f;
 };
 
-void MenuCommandsTest::init() {
-    f = std::make_unique<WindowFixture>();
-}
-
+// The About window outlives the main window.
 void MenuCommandsTest::cleanup() {
-    f.reset();
+    WindowTest::cleanup();
     AboutWindow::unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -12,11 +12,9 @@ QString firstWord(const WindowFixture& f) {
 
 } // namespace
 
-class PageNavigationTest : public QObject {
+class PageNavigationTest : public WindowTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void threePages();
     void overloadReachesPage33();
     void emptyLastPage();
@@ -24,18 +22,7 @@ private slots:
     void eachPageShowsFromItsTop();
     void pageKeys_data();
     void pageKeys();
-
-private:
-    std::unique_ptr<WindowFixture> f;
 };
-
-void PageNavigationTest::init() {
-    f = std::make_unique<WindowFixture>();
-}
-
-void PageNavigationTest::cleanup() {
-    f.reset();
-}
 
 void PageNavigationTest::threePages() {
     f->searchWithHits(2500);

@@ -16,11 +16,9 @@ bool wholeTextSelected(QLineEdit* box) {
 
 } // namespace
 
-class PreSearchTest : public QObject {
+class PreSearchTest : public WindowTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void focusColoursAndSelection();
     void placeholdersWhenLeftEmpty_data();
     void placeholdersWhenLeftEmpty();
@@ -29,18 +27,7 @@ private slots:
     void enterUpSearchesInTheBoxThatHoldsTheFocus();
     void enterInPagedModeLeavesItAtOnce();
     void lettersChangeNothingElse();
-
-private:
-    std::unique_ptr<WindowFixture> f;
 };
-
-void PreSearchTest::init() {
-    f = std::make_unique<WindowFixture>();
-}
-
-void PreSearchTest::cleanup() {
-    f.reset();
-}
 
 void PreSearchTest::focusColoursAndSelection() {
     QCOMPARE(boxColour(f->inword()), Highlight);

@@ -6,11 +6,9 @@ namespace {
 const QString SolList = QStringLiteral("sol\nfarol\ngirasol\ncol\nárbol\nol\nl\n");
 }
 
-class SearchWindowTest : public QObject {
+class SearchWindowTest : public WindowTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void searchStarts_data();
     void searchStarts();
     void pagedResult();
@@ -22,18 +20,7 @@ private slots:
     void enterThatClosesTheOverloadBoxStartsNothing();
     void emptyListHasNoHits();
     void typedWordInComposedForm();
-
-private:
-    std::unique_ptr<WindowFixture> f;
 };
-
-void SearchWindowTest::init() {
-    f = std::make_unique<WindowFixture>();
-}
-
-void SearchWindowTest::cleanup() {
-    f.reset();
-}
 
 void SearchWindowTest::searchStarts_data() {
     QTest::addColumn<QString>("how");

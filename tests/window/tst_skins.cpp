@@ -16,11 +16,9 @@ void enterPagedMode(const WindowFixture& f) {
 
 } // namespace
 
-class SkinsTest : public QObject {
+class SkinsTest : public WindowTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void searchReleaseBounds_data();
     void searchReleaseBounds();
     void searchPictures_data();
@@ -29,18 +27,7 @@ private slots:
     void arrowPictures_data();
     void arrowPictures();
     void arrowsIgnoredInNormalMode();
-
-private:
-    std::unique_ptr<WindowFixture> f;
 };
-
-void SkinsTest::init() {
-    f = std::make_unique<WindowFixture>();
-}
-
-void SkinsTest::cleanup() {
-    f.reset();
-}
 
 void SkinsTest::searchReleaseBounds_data() {
     // Positions in pixels relative to the Search area (49 x 33); the handler sees twips.

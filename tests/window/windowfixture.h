@@ -147,3 +147,15 @@ private:
     QString previousDir_;
     QPointer<Versifex> window_;
 };
+
+// The base of the window test classes, as in KeePassXC's TestGui: init() builds a fresh window
+// for each test function (and each data row), cleanup() takes it down.
+class WindowTest : public QObject {
+    Q_OBJECT
+protected slots:
+    void init() { f = std::make_unique<WindowFixture>(); }
+    void cleanup() { f.reset(); }
+
+protected:
+    std::unique_ptr<WindowFixture> f;
+};
