@@ -3,6 +3,8 @@
 
 #include <QAccessible>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -20,6 +22,7 @@ private slots:
     void emptyLastPage();
     void unreachableAfterAnInputError();
     void eachPageShowsFromItsTop();
+    void longPageShowsItsFirstLinesFirst();
     void pageKeys_data();
     void pageKeys();
 };
@@ -81,7 +84,7 @@ void PageNavigationTest::eachPageShowsFromItsTop() {
     f->searchWithHits(2500);
     QCOMPARE(f->outword()->textCursor().position(), 0);
     QScrollBar* scroll = f->outword()->verticalScrollBar();
-    QVERIFY(scroll->maximum() > 0);
+    QTRY_VERIFY(scroll->maximum() > 0);
     scroll->setValue(scroll->maximum());
     f->click(f->area("R"), {5, 12});
     QCOMPARE(scroll->value(), 0);
@@ -94,6 +97,25 @@ void PageNavigationTest::eachPageShowsFromItsTop() {
         QAccessible::queryAccessibleInterface(f->outword())->textInterface();
     QCOMPARE(text->text(0, text->characterCount()), page2);
     QVERIFY(!f->outword()->document()->isUndoAvailable());
+}
+
+// Painted at once, a page of 1000 words has only its first lines laid out; the rest follows
+// when the event loop runs, and the first lines break at the same places.
+void PageNavigationTest::longPageShowsItsFirstLinesFirst() {
+    f->searchWithHits(2500);
+    f->outword()->viewport()->repaint();
+    const QTextLayout* layout = f->outword()->document()->firstBlock().layout();
+    const int first = layout->lineCount();
+    QVERIFY(first > 0);
+    QVERIFY(first < 100);
+    QList<QPair<int, qreal>> lines;
+    for (int i = 0; i < first; ++i)
+        lines.append({layout->lineAt(i).textStart(), layout->lineAt(i).y()});
+    QTRY_VERIFY(layout->lineCount() > first);
+    for (int i = 0; i < first; ++i)
+        QCOMPARE(qMakePair(layout->lineAt(i).textStart(), layout->lineAt(i).y()), lines[i]);
+    const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+    QCOMPARE(last.textStart() + last.textLength(), f->outword()->toPlainText().size());
 }
 
 void PageNavigationTest::pageKeys_data() {
