@@ -3,9 +3,12 @@
 //
 // BM_EnterToResults presses and releases Enter in the word box through the window (QTest), so
 // the press writes and paints "Searching, please wait..." and the release scans the German list
-// for "Zeitung" with ending 3 and sets the first page into the results box (setPlainText).
+// for "Zeitung" with ending 3 and sets the first page into the results box, which is painted.
+// BM_TurnPage turns between two such pages of 1000 words.
 // The window is offscreen: nothing is put on a screen.
 #include "window/versifex.h"
+
+#include "controls/clickarea.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,26 +79,64 @@ void BM_ReadListOnce(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadListOnce)->Unit(benchmark::kMillisecond);
 
-void BM_EnterToResults(benchmark::State& state) {
+// The window with "Zeitung", 3, Deutsch typed in and the focus in the word box.
+struct SearchWindow {
+    SearchWindow() {
+        window.show();
+        inword()->setText(QStringLiteral("Zeitung"));
+        window.findChild<QLineEdit*>(QStringLiteral("number"))->setText(QStringLiteral("3"));
+        window.findChild<QComboBox*>(QStringLiteral("language"))
+            ->setEditText(QStringLiteral("Deutsch"));
+        inword()->setFocus();
+        QCoreApplication::processEvents();
+    }
+    QLineEdit* inword() { return window.findChild<QLineEdit*>(QStringLiteral("inword")); }
+    // Painted as the screen gets it: the results box lays its text out when painted, a long
+    // page only its first lines. The rest of the page is laid out in the event loop after it
+    // shows, as between a user's keys: outside the time measured.
+    void paintResults(benchmark::State& state) {
+        outword->viewport()->repaint();
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+
     Versifex window;
-    window.show();
-    window.findChild<QLineEdit*>(QStringLiteral("inword"))->setText(QStringLiteral("Zeitung"));
-    window.findChild<QLineEdit*>(QStringLiteral("number"))->setText(QStringLiteral("3"));
-    window.findChild<QComboBox*>(QStringLiteral("language"))
-        ->setEditText(QStringLiteral("Deutsch"));
-    auto* outword = window.findChild<QPlainTextEdit*>(QStringLiteral("outword"));
-    window.findChild<QLineEdit*>(QStringLiteral("inword"))->setFocus();
-    QCoreApplication::processEvents();
+    QPlainTextEdit* outword = window.findChild<QPlainTextEdit*>(QStringLiteral("outword"));
+};
+
+void BM_EnterToResults(benchmark::State& state) {
+    SearchWindow w;
     for (auto _ : state) {
-        QTest::keyPress(window.windowHandle(), Qt::Key_Return);
-        QTest::keyRelease(window.windowHandle(), Qt::Key_Return);
+        QTest::keyPress(w.window.windowHandle(), Qt::Key_Return);
+        QTest::keyRelease(w.window.windowHandle(), Qt::Key_Return);
+        w.paintResults(state);
     }
     // The results, not a message: the first page holds words, the tool tip their number.
-    if (!outword->toolTip().endsWith(QStringLiteral("results found")))
-        state.SkipWithError(qPrintable(QStringLiteral("no results: ") + outword->toolTip()));
-    state.SetLabel(outword->toolTip().toStdString());
+    if (!w.outword->toolTip().endsWith(QStringLiteral("results found")))
+        state.SkipWithError(qPrintable(QStringLiteral("no results: ") + w.outword->toolTip()));
+    state.SetLabel(w.outword->toolTip().toStdString());
 }
 BENCHMARK(BM_EnterToResults)->Unit(benchmark::kMillisecond);
+
+// Turning between the first two pages of that search (1000 words each) with the arrows, as a
+// screen reader presses them (no event loop runs before the paint), painted: the results box
+// alone.
+void BM_TurnPage(benchmark::State& state) {
+    SearchWindow w;
+    QTest::keyClick(w.window.windowHandle(), Qt::Key_Return);
+    auto* next = w.window.findChild<ClickArea*>(QStringLiteral("R"));
+    auto* previous = w.window.findChild<ClickArea*>(QStringLiteral("L"));
+    bool forward = true;
+    for (auto _ : state) {
+        (forward ? next : previous)->press();
+        w.paintResults(state);
+        forward = !forward;
+    }
+    if (w.outword->toPlainText().count(u' ') != 1000)
+        state.SkipWithError("the pages do not hold 1000 words");
+}
+BENCHMARK(BM_TurnPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

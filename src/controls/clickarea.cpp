@@ -29,7 +29,7 @@ public:
 };
 
 QAccessibleInterface* accessibleClickArea(const QString& className, QObject* object) {
-    if (className == QLatin1String("ClickArea"))
+    if (className == QLatin1StringView("ClickArea"))
         return new AccessibleClickArea(static_cast<ClickArea*>(object));
     return nullptr;
 }

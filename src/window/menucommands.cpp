@@ -22,7 +22,7 @@ void Versifex::Form_Load() {
 
 void Versifex::New_Click() {
     inword->setText(QStringLiteral("abc"));
-    outword->setPlainText(QStringLiteral("Results"));
+    setOutwordText(QStringLiteral("Results"));
     number->setText(QStringLiteral("#"));
     language->setEditText(QStringLiteral("language"));
     outword->setToolTip(QStringLiteral("Results found in search"));

@@ -21,21 +21,21 @@ void Versifex::connectPageKeys() {
 }
 
 void Versifex::L_Click() {
-    if (pages.curpage > 1) {
-        --pages.curpage;
-        showPageText(pages);
+    if (results.curpage > 1) {
+        --results.curpage;
+        showPageText(results);
     }
 }
 
 void Versifex::R_Click() {
-    if (pages.curpage < pages.numpages) {
-        ++pages.curpage;
-        showPageText(pages);
+    if (results.curpage < results.numpages) {
+        ++results.curpage;
+        showPageText(results);
     }
 }
 
 // The indicator first, then the page.
 void Versifex::showPageText(const PageStore& p) {
     inpage->setText(pageIndicator(p.curpage, p.numpages));
-    outword->setPlainText(p.page(p.curpage));
+    setOutwordText(p.page(p.curpage));
 }

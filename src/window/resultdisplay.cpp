@@ -9,10 +9,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
 
 void Versifex::compare(const QString& ending, WordListReader& dic) {
-    outword->setPlainText(QString());
-    const ScanOutcome outcome = scanWordList(dic, ending, composedWord(inword->text()), pages);
+    setOutwordText(QString());
+    const ScanOutcome outcome = scanWordList(dic, ending, composedWord(inword->text()), results);
     if (outcome.stop == ScanStop::Overload)
         showMessageBox(
             QStringLiteral("Result overload!"),
@@ -22,11 +24,11 @@ void Versifex::compare(const QString& ending, WordListReader& dic) {
                        QStringLiteral("Could not read %1 to its end.\n%2 results found.")
                            .arg(dic.fileName())
                            .arg(outcome.hits));
-    pages.numpages = pages.curpage;
-    if (pages.curpage > 1)
-        reswpage(pages);
+    results.numpages = results.curpage;
+    if (results.curpage > 1)
+        reswpage(results);
     else
-        outword->setPlainText(pages.page(pages.curpage));
+        setOutwordText(results.page(results.curpage));
     resnum(outcome.hits);
 }
 
@@ -38,22 +40,46 @@ void Versifex::showMessageBox(const QString& title, const QString& text) {
 
 void Versifex::reswpage(const PageStore& p) {
     setBackground(Holder::respage);
-    pages.curpage = 1;
+    results.curpage = 1;
     R->setEnabled(true);
     L->setEnabled(true);
-    inpage->setText(pageIndicator(pages.curpage, pages.numpages));
+    inpage->setText(pageIndicator(results.curpage, results.numpages));
     page->show();
     inpage->show();
-    outword->setPlainText(p.page(pages.curpage));
+    setOutwordText(p.page(results.curpage));
 }
 
 void Versifex::resnum(qint16 res) {
     if (res == 0) {
         outword->setToolTip(QStringLiteral("No results found"));
-        outword->setPlainText(QStringLiteral("No results were found in search"));
+        setOutwordText(QStringLiteral("No results were found in search"));
     }
     if (res == 1)
         outword->setToolTip(QStringLiteral("1 result found"));
     if (res > 1)
         outword->setToolTip(QStringLiteral("%1 results found").arg(res));
+}
+
+// Replaces the text so that the view lays the new text out once, lazily, when it is painted:
+// setPlainText lays a page out twice at once, to select the old text and again after
+// resetting the new text's format. The plain-text layout defers the work when an edit spans
+// beyond the new text, which it does when at least two characters go; an empty box is first
+// given two spaces. Inside an edit block, placing a cursor lays nothing out. The new text goes
+// in after the old before the old goes, so the view's cursor (and any selection) ends at the
+// start without being moved, which would shape its line again. The view shows the top, as
+// after setPlainText.
+void Versifex::setOutwordText(const QString& text) {
+    QTextDocument* document = outword->document();
+    if (document->isEmpty())
+        outword->setPlainText(QStringLiteral("  "));
+    const int oldEnd = document->characterCount() - 1;
+    QTextCursor edit(document);
+    edit.beginEditBlock();
+    edit.setPosition(oldEnd);
+    edit.insertText(text);
+    edit.setPosition(0);
+    edit.setPosition(oldEnd, QTextCursor::KeepAnchor);
+    edit.removeSelectedText();
+    edit.endEditBlock();
+    outword->verticalScrollBar()->setValue(0);
 }

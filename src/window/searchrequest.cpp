@@ -52,7 +52,7 @@ void Versifex::leavePagedMode() {
 void Versifex::announceSearch() {
     if (!checkEndingBox())
         return;
-    outword->setPlainText(QStringLiteral("Searching, please wait..."));
+    setOutwordText(QStringLiteral("Searching, please wait..."));
     // Painted now: the scan that follows does not let the window repaint.
     outword->viewport()->repaint();
 }
@@ -139,7 +139,7 @@ bool Versifex::opendic(const QString& fileName) {
 }
 
 void Versifex::reportInputError(const QString& message, QWidget* box) {
-    outword->setPlainText(message);
+    setOutwordText(message);
     outword->setToolTip(QStringLiteral("Search error"));
     box->setFocus();
 }

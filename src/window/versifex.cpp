@@ -6,6 +6,7 @@
 #include "controls/skinlook.h"
 #include "window/helpdialog.h"
 #include "window/layout.h"
+#include "window/lazypagelayout.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace {
 
@@ -96,8 +98,12 @@ void Versifex::buildControls() {
     language->lineEdit()->setAccessibleName(QStringLiteral("Language"));
 
     outword = place(new QPlainTextEdit(face), "outword", Layout::outword);
+    auto* document = new QTextDocument(outword);
+    document->setDocumentLayout(new LazyPageLayout(document, outword));
+    outword->setDocument(document);
     outword->setPlainText(QStringLiteral("Results\r\n"));
     outword->setReadOnly(true);
+    outword->setUndoRedoEnabled(false); // its texts are replaced whole, never undone
     outword->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     outword->setFocusPolicy(Qt::StrongFocus);
     outword->setTabChangesFocus(true);

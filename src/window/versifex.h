@@ -92,6 +92,8 @@ private:
     void resnum(qint16 res);
     // Shows the indicator and the text of the current page.
     void showPageText(const PageStore& p);
+    // Sets the text of the results box, shown from its top.
+    void setOutwordText(const QString& text);
 
     // Background skins and pointer feedback
     void Search_MouseDown(qint16 button, Qt::KeyboardModifiers shift, float x, float y);
@@ -127,5 +129,5 @@ private:
 
     WordListReader dicstream;
     bool enterPressedInABox_ = false; // and not yet released
-    PageStore pages;
+    PageStore results;                // the result pages of the last scan
 };

@@ -254,7 +254,14 @@ def spanish_list():
     return lines, hits
 
 
+# German: 33000 lines. The empty word with ending 3 makes every line a hit, so the search stops
+# at 32767 hits with the "Result overload!" box.
+GERMAN = [f"w{i}ar" for i in range(33000)]
+
+
 def write_lists(work):
+    with open(os.path.join(work, "dicdeu.lexik"), "w", encoding="cp1252", newline="\n") as f:
+        f.write("\n".join(GERMAN) + "\n")
     with open(os.path.join(work, "diceng.lexik"), "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(ENGLISH) + "\n")
     lines, hits = spanish_list()
@@ -478,6 +485,32 @@ def run(program, work):
         expect("the page indicator reads '2 of 3' after the left arrow", lambda: name(inpage), "2 of 3")
         expect("page 2 again", lambda: text(outword), page_text(spanish_hits[1000:2000]))
         expect("the tool tip still counts 2500 results", lambda: description(outword), "2500 results found")
+
+        # Ctrl+Page Down and Ctrl+Page Up turn the pages too, wherever the focus is.
+        s.click(outword)
+        xdotool("key", "ctrl+Next")
+        expect("the page indicator reads '3 of 3' after Ctrl+Page Down", lambda: name(inpage), "3 of 3")
+        xdotool("key", "ctrl+Prior")
+        expect("the page indicator reads '2 of 3' after Ctrl+Page Up", lambda: name(inpage), "2 of 3")
+
+        # The "Result overload!" box closed with Enter: the release of that Enter reaches the word
+        # box and starts nothing. (A second box would be modal, and File > New below would fail.)
+        log("-- the overload box, closed with Enter")
+        s.fill(language_text, "Deutsch", "the language box")
+        s.fill(number, "3", "the ending box")
+        s.click(inword)
+        xdotool("key", "--clearmodifiers", "ctrl+a", "BackSpace")
+        expect("the word box is empty", lambda: text(inword), "")
+        xdotool("key", "Return")
+        boxes = wait_for("the 'Result overload!' box",
+                         lambda: xdotool_search("--onlyvisible", "--name", "^Result overload!$"))
+        xdotool("windowfocus", "--sync", boxes[0])
+        xdotool("key", "Return")
+        expect("the page indicator reads '1 of 33'", lambda: name(inpage), "1 of 33")
+        expect("page 1 lists the first 1000 lines of the German list", lambda: text(outword),
+               page_text(GERMAN[:1000]))
+        wait_for("the box to be gone",
+                 lambda: not xdotool_search("--onlyvisible", "--name", "^Result overload!$"))
 
         # 4. File > New, by mouse through the menu bar, from the paged state.
         log("-- File > New")

@@ -4,7 +4,7 @@
 #include <QAccessible>
 #include <QMenuBar>
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowTest {
     Q_OBJECT
 private slots:
     void captionAndClientArea();
@@ -24,14 +24,14 @@ private slots:
 };
 
 void MainWindowTest::captionAndClientArea() {
-    WindowFixture f;
-    QCOMPARE(f.window()->windowTitle(), QStringLiteral("Versifex 2.0"));
-    QCOMPARE(f.window()->objectName(), QStringLiteral("Versifex"));
-    QCOMPARE(f.window()->centralWidget()->size(), QSize(5220, 5100) / 15);
-    QCOMPARE(f.window()->centralWidget()->y(), f.window()->menuBar()->height());
-    QCOMPARE(f.window()->minimumSize(), f.window()->maximumSize());
-    QCOMPARE(f.window()->centralWidget()->palette().color(QPalette::Window), QColor(128, 128, 128));
-    QVERIFY(!f.window()->windowIcon().isNull());
+    QCOMPARE(f->window()->windowTitle(), QStringLiteral("Versifex 2.0"));
+    QCOMPARE(f->window()->objectName(), QStringLiteral("Versifex"));
+    QCOMPARE(f->window()->centralWidget()->size(), QSize(5220, 5100) / 15);
+    QCOMPARE(f->window()->centralWidget()->y(), f->window()->menuBar()->height());
+    QCOMPARE(f->window()->minimumSize(), f->window()->maximumSize());
+    QCOMPARE(f->window()->centralWidget()->palette().color(QPalette::Window),
+             QColor(128, 128, 128));
+    QVERIFY(!f->window()->windowIcon().isNull());
 }
 
 // The rectangles in twips, as the design gives them: an independent check of the layout's
@@ -68,44 +68,41 @@ void MainWindowTest::controls() {
     QFETCH(bool, visible);
     QFETCH(bool, enabled);
     QFETCH(bool, takesFocus);
-    WindowFixture f;
-    QWidget* control = f.child<QWidget>(name.toLatin1().constData());
+    QWidget* control = f->child<QWidget>(name.toLatin1().constData());
     QVERIFY(control);
     QCOMPARE(control->geometry(), QRect(twips.topLeft() / 15, twips.size() / 15));
-    QCOMPARE(control->parentWidget(), f.window()->centralWidget());
+    QCOMPARE(control->parentWidget(), f->window()->centralWidget());
     QCOMPARE(control->toolTip(), toolTip);
     QCOMPARE(control->isVisible(), visible);
     QCOMPARE(control->isEnabled(), enabled);
-    QCOMPARE(bool(control->focusPolicy() & Qt::TabFocus), takesFocus);
+    QCOMPARE(static_cast<bool>(control->focusPolicy() & Qt::TabFocus), takesFocus);
 }
 
 void MainWindowTest::startState() {
-    WindowFixture f;
-    QCOMPARE(f.inword()->text(), QStringLiteral("abc"));
-    QCOMPARE(f.number()->text(), QStringLiteral("#"));
-    QCOMPARE(f.language()->currentText(), QStringLiteral("language"));
-    const QStringList lines = f.outword()->toPlainText().split(u'\n');
+    QCOMPARE(f->inword()->text(), QStringLiteral("abc"));
+    QCOMPARE(f->number()->text(), QStringLiteral("#"));
+    QCOMPARE(f->language()->currentText(), QStringLiteral("language"));
+    const QStringList lines = f->outword()->toPlainText().split(u'\n');
     QCOMPARE(lines, QStringList({QStringLiteral("Results"), QString()}));
-    QCOMPARE(f.inpage()->text(), QStringLiteral("5 of 10"));
-    QCOMPARE(f.page()->text(), QStringLiteral("Page"));
-    QCOMPARE(f.language()->count(), 4);
+    QCOMPARE(f->inpage()->text(), QStringLiteral("5 of 10"));
+    QCOMPARE(f->page()->text(), QStringLiteral("Page"));
+    QCOMPARE(f->language()->count(), 4);
     const QStringList items{QStringLiteral("Deutsch"), QStringLiteral("English"),
                             QStringLiteral("Español"), QStringLiteral("Italiano")};
     for (int i = 0; i < items.size(); ++i)
-        QCOMPARE(f.language()->itemText(i), items[i]);
-    QVERIFY(f.inword()->hasFocus());
+        QCOMPARE(f->language()->itemText(i), items[i]);
+    QVERIFY(f->inword()->hasFocus());
     // The start picture has the normal skin's image but is none of the holders' pictures.
     for (auto h : {Versifex::Holder::fondo1, Versifex::Holder::respage, Versifex::Holder::respageS})
-        QVERIFY(!f.showing(h));
-    QCOMPARE(f.window()->background()->toImage(),
-             f.window()->holder(Versifex::Holder::fondo1).toImage());
+        QVERIFY(!f->showing(h));
+    QCOMPARE(f->window()->background()->toImage(),
+             f->window()->holder(Versifex::Holder::fondo1).toImage());
     for (int h = 0; h < 6; ++h)
-        QCOMPARE(f.window()->holder(Versifex::Holder(h)).size(), QSize(349, 340));
+        QCOMPARE(f->window()->holder(static_cast<Versifex::Holder>(h)).size(), QSize(349, 340));
 }
 
 void MainWindowTest::menus() {
-    WindowFixture f;
-    const QList<QAction*> menus = f.window()->menuBar()->actions();
+    const QList<QAction*> menus = f->window()->menuBar()->actions();
     QCOMPARE(menus.size(), 2);
     QCOMPARE(menus[0]->text(), QStringLiteral("File"));
     QCOMPARE(menus[1]->text(), QStringLiteral("Help"));
@@ -122,10 +119,9 @@ void MainWindowTest::menus() {
 }
 
 void MainWindowTest::tabOrderCyclesThroughTheBoxes() {
-    WindowFixture f;
-    const QList<QWidget*> order{f.number(), f.language(), f.outword(), f.inword(), f.number()};
+    const QList<QWidget*> order{f->number(), f->language(), f->outword(), f->inword(), f->number()};
     for (QWidget* next : order) {
-        f.key(Qt::Key_Tab);
+        f->key(Qt::Key_Tab);
         QTRY_COMPARE(QApplication::focusWidget() == next ||
                          QApplication::focusWidget()->focusProxy() == next,
                      true);
@@ -133,15 +129,14 @@ void MainWindowTest::tabOrderCyclesThroughTheBoxes() {
 }
 
 void MainWindowTest::endingBoxTakesOneCharacter() {
-    WindowFixture f;
-    f.focus(f.number());
-    QTest::keyClick(f.window()->windowHandle(), Qt::Key_3);
-    QCOMPARE(f.number()->text(), QStringLiteral("3"));
-    QTest::keyClick(f.window()->windowHandle(), Qt::Key_4);
-    QCOMPARE(f.number()->text(), QStringLiteral("3"));
-    f.number()->selectAll();
-    QTest::keyClick(f.window()->windowHandle(), Qt::Key_5);
-    QCOMPARE(f.number()->text(), QStringLiteral("5"));
+    f->focus(f->number());
+    f->key(Qt::Key_3);
+    QCOMPARE(f->number()->text(), QStringLiteral("3"));
+    f->key(Qt::Key_4);
+    QCOMPARE(f->number()->text(), QStringLiteral("3"));
+    f->number()->selectAll();
+    f->key(Qt::Key_5);
+    QCOMPARE(f->number()->text(), QStringLiteral("5"));
 }
 
 void MainWindowTest::languageBoxKeepsWhatWasTyped_data() {
@@ -153,23 +148,21 @@ void MainWindowTest::languageBoxKeepsWhatWasTyped_data() {
 
 void MainWindowTest::languageBoxKeepsWhatWasTyped() {
     QFETCH(QString, typed);
-    WindowFixture f;
-    f.focus(f.language());
-    f.language()->lineEdit()->selectAll();
+    f->focus(f->language());
+    f->language()->lineEdit()->selectAll();
     for (const QChar c : typed)
-        QTest::keyClick(f.window()->windowHandle(), c.toLatin1());
-    f.key(Qt::Key_Tab);
-    QCOMPARE(f.language()->currentText(), typed);
-    QCOMPARE(f.language()->count(), 4);
+        QTest::keyClick(f->window()->windowHandle(), c.toLatin1());
+    f->key(Qt::Key_Tab);
+    QCOMPARE(f->language()->currentText(), typed);
+    QCOMPARE(f->language()->count(), 4);
 }
 
 void MainWindowTest::resultsBoxIsReadOnly() {
-    WindowFixture f;
-    f.focus(f.outword());
-    QTest::keyClick(f.window()->windowHandle(), 'x');
-    QVERIFY(!f.outword()->toPlainText().contains(u'x'));
-    QCOMPARE(f.outword()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(f.outword()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    f->focus(f->outword());
+    QTest::keyClick(f->window()->windowHandle(), 'x');
+    QVERIFY(!f->outword()->toPlainText().contains(u'x'));
+    QCOMPARE(f->outword()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(f->outword()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 void MainWindowTest::screenReadersNameTheControls_data() {
@@ -196,9 +189,8 @@ void MainWindowTest::screenReadersNameTheControls() {
     QFETCH(QString, name);
     QFETCH(QString, description);
     QFETCH(bool, enabled);
-    WindowFixture f;
     QAccessibleInterface* item =
-        QAccessible::queryAccessibleInterface(f.child<QWidget>(control.toLatin1().constData()));
+        QAccessible::queryAccessibleInterface(f->child<QWidget>(control.toLatin1().constData()));
     QVERIFY(item);
     QCOMPARE(item->role(), role);
     QCOMPARE(item->text(QAccessible::Name), name);
@@ -207,21 +199,19 @@ void MainWindowTest::screenReadersNameTheControls() {
 }
 
 void MainWindowTest::screenReaderPressesSearch() {
-    WindowFixture f;
-    f.writeList(QStringLiteral("dicita.lexik"), QStringLiteral("amore\ncuore\nsole\n"));
-    f.fill(QStringLiteral("fiore"), QStringLiteral("3"), QStringLiteral("Italiano"));
-    QAccessibleInterface* search = QAccessible::queryAccessibleInterface(f.area("Search"));
+    f->writeList(QStringLiteral("dicita.lexik"), QStringLiteral("amore\ncuore\nsole\n"));
+    f->fill(QStringLiteral("fiore"), QStringLiteral("3"), QStringLiteral("Italiano"));
+    QAccessibleInterface* search = QAccessible::queryAccessibleInterface(f->area("Search"));
     QCOMPARE(search->actionInterface()->actionNames(),
              QStringList{QAccessibleActionInterface::pressAction()});
     search->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(f.outword()->toPlainText(), QStringLiteral("amore cuore "));
-    QVERIFY(f.inword()->hasFocus()); // the area itself never takes the focus
+    QCOMPARE(f->outword()->toPlainText(), QStringLiteral("amore cuore "));
+    QVERIFY(f->inword()->hasFocus()); // the area itself never takes the focus
 }
 
 // The text field inside the language box is what a screen reader meets when typing there.
 void MainWindowTest::screenReadersNameTheLanguageField() {
-    WindowFixture f;
-    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(f.language()->lineEdit());
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(f->language()->lineEdit());
     QVERIFY(field);
     QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Language"));
 }

@@ -10,21 +10,8 @@ using Holder = Versifex::Holder;
 
 namespace {
 
-void choose(WindowFixture& f, const char* item) {
-    QAction* action = f.child<QAction>(item);
-    QVERIFY(action);
-    action->trigger();
-}
-
-void pagedResult(WindowFixture& f) {
-    f.writeHits(QStringLiteral("diceng.lexik"), 2500);
-    f.fill(QStringLiteral("mar"), QStringLiteral("2"), QStringLiteral("English"));
-    f.enterIn(f.number());
-    QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 3"));
-}
-
-AboutWindow* openAbout(WindowFixture& f) {
-    choose(f, "About");
+AboutWindow* openAbout(const WindowFixture& f) {
+    f.triggerAction("About");
     AboutWindow* about = AboutWindow::instance();
     return about && QTest::qWaitForWindowExposed(about) ? about : nullptr;
 }
@@ -41,13 +28,26 @@ void mouse(AboutWindow* about, bool press, QPoint at, Qt::MouseButton button = Q
         QTest::mouseRelease(about->windowHandle(), button, {}, p);
 }
 
+// Counts the focus changes of a widget.
+class FocusEvents : public QObject {
+public:
+    explicit FocusEvents(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
+        return false;
+    }
+};
+
 bool aboutShows(AboutWindow* about, AboutWindow::Holder h) {
     return about->background() == &about->holder(h);
 }
 
 } // namespace
 
-class MenuCommandsTest : public QObject {
+class MenuCommandsTest : public WindowTest {
     Q_OBJECT
 private slots:
     void cleanup();
@@ -65,7 +65,9 @@ private slots:
     void closingTheMainWindowLeavesAbout();
 };
 
+// The About window outlives the main window.
 void MenuCommandsTest::cleanup() {
+    WindowTest::cleanup();
     AboutWindow::unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -78,103 +80,103 @@ void MenuCommandsTest::newFromPagedMode_data() {
 
 void MenuCommandsTest::newFromPagedMode() {
     QFETCH(bool, afterError);
-    WindowFixture f;
-    pagedResult(f);
+    f->searchWithHits(2500);
+    QCOMPARE(f->inpage()->text(), QStringLiteral("1 of 3"));
     if (afterError) {
-        f.language()->setEditText(QStringLiteral("Klingon"));
-        f.enterIn(f.language());
-        QCOMPARE(f.outword()->toolTip(), QStringLiteral("Search error"));
+        f->language()->setEditText(QStringLiteral("Klingon"));
+        f->enterIn(f->language());
+        QCOMPARE(f->outword()->toolTip(), QStringLiteral("Search error"));
     }
-    f.focus(f.outword());
-    choose(f, "New");
-    QCOMPARE(f.inword()->text(), QStringLiteral("abc"));
-    QCOMPARE(f.outword()->toPlainText(), QStringLiteral("Results"));
-    QCOMPARE(f.number()->text(), QStringLiteral("#"));
-    QCOMPARE(f.language()->currentText(), QStringLiteral("language"));
-    QCOMPARE(f.outword()->toolTip(), QStringLiteral("Results found in search"));
-    QVERIFY(f.showing(Holder::fondo1));
-    QVERIFY(!f.page()->isVisible());
-    QVERIFY(!f.inpage()->isVisible());
-    QVERIFY(!f.area("R")->isEnabled());
-    QVERIFY(!f.area("L")->isEnabled());
-    QTRY_VERIFY(f.inword()->hasFocus());
+    f->focus(f->outword());
+    f->triggerAction("New");
+    QCOMPARE(f->inword()->text(), QStringLiteral("abc"));
+    QCOMPARE(f->outword()->toPlainText(), QStringLiteral("Results"));
+    QCOMPARE(f->number()->text(), QStringLiteral("#"));
+    QCOMPARE(f->language()->currentText(), QStringLiteral("language"));
+    QCOMPARE(f->outword()->toolTip(), QStringLiteral("Results found in search"));
+    QVERIFY(f->showing(Holder::fondo1));
+    QVERIFY(!f->page()->isVisible());
+    QVERIFY(!f->inpage()->isVisible());
+    QVERIFY(!f->area("R")->isEnabled());
+    QVERIFY(!f->area("L")->isEnabled());
+    QTRY_VERIFY(f->inword()->hasFocus());
     // Left alone: the language items and the indicator's caption.
-    QCOMPARE(f.language()->count(), 4);
-    QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 3"));
+    QCOMPARE(f->language()->count(), 4);
+    QCOMPARE(f->inpage()->text(), QStringLiteral("1 of 3"));
 }
 
+// The focus does not leave the word box and come back: no focus events, so the new text is not
+// selected as on entering the box.
 void MenuCommandsTest::newKeepsTheFocusWhereItIs() {
-    WindowFixture f;
-    f.inword()->setText(QStringLiteral("sol"));
-    QVERIFY(f.inword()->hasFocus());
-    choose(f, "New");
-    QCOMPARE(f.inword()->text(), QStringLiteral("abc"));
-    QVERIFY(f.inword()->hasFocus());
+    f->inword()->setText(QStringLiteral("sol"));
+    QVERIFY(f->inword()->hasFocus());
+    FocusEvents events(f->inword());
+    f->triggerAction("New");
+    QCOMPARE(f->inword()->text(), QStringLiteral("abc"));
+    QVERIFY(f->inword()->hasFocus());
+    QCOMPARE(events.count, 0);
+    QVERIFY(!f->inword()->hasSelectedText());
 }
 
 // The menu takes the press and runs New, which moves the focus to the word box; the release
 // reaches the word box.
 void MenuCommandsTest::newChosenWithEnterStartsNothing() {
-    WindowFixture f;
-    auto* file = f.child<QMenu>("File");
-    f.window()->menuBar()->setActiveAction(file->menuAction());
+    auto* file = f->child<QMenu>("File");
+    f->window()->menuBar()->setActiveAction(file->menuAction());
     QTRY_VERIFY(file->isVisible());
-    file->setActiveAction(f.child<QAction>("New"));
+    file->setActiveAction(f->child<QAction>("New"));
     QTest::keyPress(file->windowHandle(), Qt::Key_Return);
     QTRY_VERIFY(!file->isVisible());
-    f.window()->activateWindow(); // as the desktop does when the menu has gone
-    QTRY_VERIFY(f.inword()->hasFocus());
-    QTest::keyRelease(f.window()->windowHandle(), Qt::Key_Return);
-    QCOMPARE(f.outword()->toPlainText(), QStringLiteral("Results"));
-    QCOMPARE(f.outword()->toolTip(), QStringLiteral("Results found in search"));
+    f->window()->activateWindow(); // as the desktop does when the menu has gone
+    QTRY_VERIFY(f->inword()->hasFocus());
+    QTest::keyRelease(f->window()->windowHandle(), Qt::Key_Return);
+    QCOMPARE(f->outword()->toPlainText(), QStringLiteral("Results"));
+    QCOMPARE(f->outword()->toolTip(), QStringLiteral("Results found in search"));
 }
 
 void MenuCommandsTest::enterPressedInAnotherWindowStartsNothing() {
-    WindowFixture f;
-    f.writeList(QStringLiteral("diceng.lexik"), QStringLiteral("star\nbar\n"));
-    f.fill(QStringLiteral("car"), QStringLiteral("2"), QStringLiteral("English"));
-    AboutWindow* about = openAbout(f);
+    f->writeList(QStringLiteral("diceng.lexik"), QStringLiteral("star\nbar\n"));
+    f->fill(QStringLiteral("car"), QStringLiteral("2"), QStringLiteral("English"));
+    AboutWindow* about = openAbout(*f);
     QVERIFY(about);
     QTest::keyPress(about->windowHandle(), Qt::Key_Return);
-    f.window()->activateWindow();
-    QTRY_VERIFY(f.window()->isActiveWindow());
-    QTest::keyRelease(f.window()->windowHandle(), Qt::Key_Return);
-    QCOMPARE(f.outword()->toolTip(), QStringLiteral("Results found in search"));
+    f->window()->activateWindow();
+    QTRY_VERIFY(f->window()->isActiveWindow());
+    QTest::keyRelease(f->window()->windowHandle(), Qt::Key_Return);
+    QCOMPARE(f->outword()->toolTip(), QStringLiteral("Results found in search"));
     // The next whole Enter in the window searches.
-    f.key(Qt::Key_Return);
-    QCOMPARE(f.outword()->toolTip(), QStringLiteral("2 results found"));
+    f->key(Qt::Key_Return);
+    QCOMPARE(f->outword()->toolTip(), QStringLiteral("2 results found"));
 
     // An Enter pressed in the window and released in the About window leaves nothing behind
     // for a later release.
-    QTest::keyPress(f.window()->windowHandle(), Qt::Key_Return);
-    QCOMPARE(f.outword()->toPlainText(), QStringLiteral("Searching, please wait..."));
+    QTest::keyPress(f->window()->windowHandle(), Qt::Key_Return);
+    QCOMPARE(f->outword()->toPlainText(), QStringLiteral("Searching, please wait..."));
     about->activateWindow();
     QTRY_VERIFY(about->isActiveWindow());
     QTest::keyRelease(about->windowHandle(), Qt::Key_Return);
-    f.window()->activateWindow();
-    QTRY_VERIFY(f.window()->isActiveWindow());
-    QTest::keyRelease(f.window()->windowHandle(), Qt::Key_Return);
-    QCOMPARE(f.outword()->toPlainText(), QStringLiteral("Searching, please wait..."));
+    f->window()->activateWindow();
+    QTRY_VERIFY(f->window()->isActiveWindow());
+    QTest::keyRelease(f->window()->windowHandle(), Qt::Key_Return);
+    QCOMPARE(f->outword()->toPlainText(), QStringLiteral("Searching, please wait..."));
 }
 
 void MenuCommandsTest::contentsStartsTheViewer() {
-    WindowFixture f;
     QString program;
     QStringList arguments;
-    f.window()->helpDialog()->setLauncher([&](const QString& p, const QStringList& a) {
+    f->window()->helpDialog()->setLauncher([&](const QString& p, const QStringList& a) {
         program = p;
         arguments = a;
     });
-    QCOMPARE(f.window()->helpDialog()->helpFile(), QStringLiteral("\\vxhelp.hlp"));
-    choose(f, "Contents");
+    QCOMPARE(f->window()->helpDialog()->helpFile(), QStringLiteral("\\vxhelp.hlp"));
+    f->triggerAction("Contents");
     QCOMPARE(program, QCoreApplication::applicationDirPath() + QStringLiteral("/versifex-help"));
     QCOMPARE(arguments, QStringList({QStringLiteral("\\vxhelp.hlp"), QStringLiteral("11")}));
 }
 
 void MenuCommandsTest::aboutWindow() {
-    WindowFixture f;
     QVERIFY(!AboutWindow::instance());
-    AboutWindow* about = openAbout(f);
+    AboutWindow* about = openAbout(*f);
     QVERIFY(about && about->isVisible());
     QCOMPARE(about->objectName(), QStringLiteral("frmAbout"));
     QCOMPARE(about->windowTitle(), QStringLiteral("About Versifex 2.0"));
@@ -198,16 +200,15 @@ void MenuCommandsTest::aboutWindow() {
     QTRY_VERIFY(QApplication::topLevelWidgets().count(about) == 0 || !about->isVisible());
 
     // Loaded again: from its definition, with the normal picture.
-    AboutWindow* again = openAbout(f);
+    AboutWindow* again = openAbout(*f);
     QVERIFY(again);
     QCOMPARE(again->background()->toImage(), again->holder(AboutWindow::Holder::about1).toImage());
     QVERIFY(!aboutShows(again, AboutWindow::Holder::about2));
 }
 
 void MenuCommandsTest::aboutChosenTwiceIsOneWindow() {
-    WindowFixture f;
-    AboutWindow* first = openAbout(f);
-    AboutWindow* second = openAbout(f);
+    AboutWindow* first = openAbout(*f);
+    AboutWindow* second = openAbout(*f);
     QCOMPARE(first, second);
     int shown = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -216,8 +217,7 @@ void MenuCommandsTest::aboutChosenTwiceIsOneWindow() {
 }
 
 void MenuCommandsTest::aboutPressReleasedOutsideStaysOpen() {
-    WindowFixture f;
-    AboutWindow* about = openAbout(f);
+    AboutWindow* about = openAbout(*f);
     mouse(about, true, {30, 20});
     QVERIFY(aboutShows(about, AboutWindow::Holder::about2));
     mouse(about, false, {200, 200});
@@ -234,10 +234,9 @@ void MenuCommandsTest::exitClosesBothWindows_data() {
 
 void MenuCommandsTest::exitClosesBothWindows() {
     QFETCH(bool, withAbout);
-    WindowFixture f;
-    QPointer<AboutWindow> about = withAbout ? openAbout(f) : nullptr;
-    QPointer<Versifex> window = f.window();
-    choose(f, "Exit");
+    QPointer<AboutWindow> about = withAbout ? openAbout(*f) : nullptr;
+    QPointer<Versifex> window = f->window();
+    f->triggerAction("Exit");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window);
     QVERIFY(!about);
@@ -245,9 +244,8 @@ void MenuCommandsTest::exitClosesBothWindows() {
 }
 
 void MenuCommandsTest::closingTheMainWindowLeavesAbout() {
-    WindowFixture f;
-    QPointer<AboutWindow> about = openAbout(f);
-    QPointer<Versifex> window = f.window();
+    QPointer<AboutWindow> about = openAbout(*f);
+    QPointer<Versifex> window = f->window();
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window);

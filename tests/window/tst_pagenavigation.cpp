@@ -1,35 +1,34 @@
 // Turning the pages of a paged result with the arrows.
 #include "windowfixture.h"
 
+#include <QAccessible>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
 namespace {
 
-void search(WindowFixture& f, int hits, int misses = 0) {
-    f.writeHits(QStringLiteral("diceng.lexik"), hits, misses);
-    f.fill(QStringLiteral("mar"), QStringLiteral("2"), QStringLiteral("English"));
-    f.closeMessageBoxes();
-    f.enterIn(f.inword());
-}
-
-QString firstWord(WindowFixture& f) {
+QString firstWord(const WindowFixture& f) {
     return f.outword()->toPlainText().section(u' ', 0, 0);
 }
 
 } // namespace
 
-class PageNavigationTest : public QObject {
+class PageNavigationTest : public WindowTest {
     Q_OBJECT
 private slots:
     void threePages();
     void overloadReachesPage33();
     void emptyLastPage();
     void unreachableAfterAnInputError();
+    void eachPageShowsFromItsTop();
+    void longPageShowsItsFirstLinesFirst();
     void pageKeys_data();
     void pageKeys();
 };
 
 void PageNavigationTest::threePages() {
-    WindowFixture f;
-    search(f, 2500);
+    f->searchWithHits(2500);
     const struct {
         const char* arrow;
         const char* indicator;
@@ -40,46 +39,83 @@ void PageNavigationTest::threePages() {
         {"L", "2 of 3", "w1000ar"},
     };
     for (const auto& step : steps) {
-        f.click(f.area(step.arrow), {5, 12});
-        QCOMPARE(f.inpage()->text(), QString::fromLatin1(step.indicator));
-        QCOMPARE(firstWord(f), QString::fromLatin1(step.first));
-        QVERIFY(f.area("L")->isEnabled() && f.area("R")->isEnabled());
+        f->click(f->area(step.arrow), {5, 12});
+        QCOMPARE(f->inpage()->text(), QString::fromLatin1(step.indicator));
+        QCOMPARE(firstWord(*f), QString::fromLatin1(step.first));
+        QVERIFY(f->area("L")->isEnabled() && f->area("R")->isEnabled());
     }
-    QCOMPARE(f.outword()->toolTip(), QStringLiteral("2500 results found"));
+    QCOMPARE(f->outword()->toolTip(), QStringLiteral("2500 results found"));
 }
 
 void PageNavigationTest::overloadReachesPage33() {
-    WindowFixture f;
-    search(f, 33000);
-    QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 33"));
+    f->searchWithHits(33000);
+    QCOMPARE(f->inpage()->text(), QStringLiteral("1 of 33"));
     for (int i = 0; i < 33; ++i)
-        f.click(f.area("R"), {5, 12});
-    QCOMPARE(f.inpage()->text(), QStringLiteral("33 of 33"));
-    const QString last = f.outword()->toPlainText();
+        f->click(f->area("R"), {5, 12});
+    QCOMPARE(f->inpage()->text(), QStringLiteral("33 of 33"));
+    const QString last = f->outword()->toPlainText();
     QCOMPARE(last.count(u' '), 767);
     QVERIFY(last.startsWith(QStringLiteral("w32000ar ")));
     QVERIFY(last.endsWith(QStringLiteral("w32766ar ")));
 }
 
 void PageNavigationTest::emptyLastPage() {
-    WindowFixture f;
-    search(f, 1000, 5);
-    QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 2"));
-    f.click(f.area("R"), {5, 12});
-    QCOMPARE(f.inpage()->text(), QStringLiteral("2 of 2"));
-    QCOMPARE(f.outword()->toPlainText(), QString());
-    QCOMPARE(f.outword()->toolTip(), QStringLiteral("1000 results found"));
+    f->searchWithHits(1000, 5);
+    QCOMPARE(f->inpage()->text(), QStringLiteral("1 of 2"));
+    f->click(f->area("R"), {5, 12});
+    QCOMPARE(f->inpage()->text(), QStringLiteral("2 of 2"));
+    QCOMPARE(f->outword()->toPlainText(), QString());
+    QCOMPARE(f->outword()->toolTip(), QStringLiteral("1000 results found"));
 }
 
 void PageNavigationTest::unreachableAfterAnInputError() {
-    WindowFixture f;
-    search(f, 2500);
-    f.number()->setText(QStringLiteral("#"));
-    f.enterIn(f.inword());
-    QVERIFY(!f.inpage()->isVisible());
-    f.click(f.area("R"), {5, 12});
-    QCOMPARE(f.outword()->toPlainText(), QStringLiteral("Type a number in the ending box."));
-    QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 3"));
+    f->searchWithHits(2500);
+    f->number()->setText(QStringLiteral("#"));
+    f->enterIn(f->inword());
+    QVERIFY(!f->inpage()->isVisible());
+    f->click(f->area("R"), {5, 12});
+    QCOMPARE(f->outword()->toPlainText(), QStringLiteral("Type a number in the ending box."));
+    QCOMPARE(f->inpage()->text(), QStringLiteral("1 of 3"));
+}
+
+// A page replaces the one before whole: shown from its top, read the same by a screen reader,
+// nothing kept to undo.
+void PageNavigationTest::eachPageShowsFromItsTop() {
+    f->searchWithHits(2500);
+    QCOMPARE(f->outword()->textCursor().position(), 0);
+    QScrollBar* scroll = f->outword()->verticalScrollBar();
+    QTRY_VERIFY(scroll->maximum() > 0);
+    scroll->setValue(scroll->maximum());
+    f->click(f->area("R"), {5, 12});
+    QCOMPARE(scroll->value(), 0);
+    QCOMPARE(f->outword()->textCursor().position(), 0);
+    QString page2;
+    for (int i = 1000; i < 2000; ++i)
+        page2 += QStringLiteral("w%1ar ").arg(i);
+    QCOMPARE(f->outword()->toPlainText(), page2);
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(f->outword())->textInterface();
+    QCOMPARE(text->text(0, text->characterCount()), page2);
+    QVERIFY(!f->outword()->document()->isUndoAvailable());
+}
+
+// Painted at once, a page of 1000 words has only its first lines laid out; the rest follows
+// when the event loop runs, and the first lines break at the same places.
+void PageNavigationTest::longPageShowsItsFirstLinesFirst() {
+    f->searchWithHits(2500);
+    f->outword()->viewport()->repaint();
+    const QTextLayout* layout = f->outword()->document()->firstBlock().layout();
+    const int first = layout->lineCount();
+    QVERIFY(first > 0);
+    QVERIFY(first < 100);
+    QList<QPair<int, qreal>> lines;
+    for (int i = 0; i < first; ++i)
+        lines.append({layout->lineAt(i).textStart(), layout->lineAt(i).y()});
+    QTRY_VERIFY(layout->lineCount() > first);
+    for (int i = 0; i < first; ++i)
+        QCOMPARE(qMakePair(layout->lineAt(i).textStart(), layout->lineAt(i).y()), lines[i]);
+    const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+    QCOMPARE(last.textStart() + last.textLength(), f->outword()->toPlainText().size());
 }
 
 void PageNavigationTest::pageKeys_data() {
@@ -93,12 +129,8 @@ void PageNavigationTest::pageKeys_data() {
 // Ctrl+Page Down and Ctrl+Page Up turn the pages as the arrows do, wherever the focus is.
 void PageNavigationTest::pageKeys() {
     QFETCH(QString, focus);
-    WindowFixture f;
-    search(f, 2500);
-    f.focus(f.child<QWidget>(focus.toLatin1().constData()));
-    const auto ctrl = [&f](Qt::Key key) {
-        QTest::keyClick(f.window()->windowHandle(), key, Qt::ControlModifier);
-    };
+    f->searchWithHits(2500);
+    f->focus(f->child<QWidget>(focus.toLatin1().constData()));
     const struct {
         Qt::Key key;
         const char* indicator;
@@ -109,18 +141,18 @@ void PageNavigationTest::pageKeys() {
         {Qt::Key_PageUp, "2 of 3", "w1000ar"},
     };
     for (const auto& step : steps) {
-        ctrl(step.key);
-        QCOMPARE(f.inpage()->text(), QString::fromLatin1(step.indicator));
-        QCOMPARE(firstWord(f), QString::fromLatin1(step.first));
-        QVERIFY(f.showing(Versifex::Holder::respage));
+        f->key(step.key, Qt::ControlModifier);
+        QCOMPARE(f->inpage()->text(), QString::fromLatin1(step.indicator));
+        QCOMPARE(firstWord(*f), QString::fromLatin1(step.first));
+        QVERIFY(f->showing(Versifex::Holder::respage));
     }
 
     // With the arrows disabled the keys do nothing.
-    f.number()->setText(QStringLiteral("#"));
-    f.enterIn(f.inword());
-    ctrl(Qt::Key_PageDown);
-    QCOMPARE(f.inpage()->text(), QStringLiteral("2 of 3"));
-    QCOMPARE(f.outword()->toPlainText(), QStringLiteral("Type a number in the ending box."));
+    f->number()->setText(QStringLiteral("#"));
+    f->enterIn(f->inword());
+    f->key(Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(f->inpage()->text(), QStringLiteral("2 of 3"));
+    QCOMPARE(f->outword()->toPlainText(), QStringLiteral("Type a number in the ending box."));
 }
 
 QTEST_MAIN(PageNavigationTest)

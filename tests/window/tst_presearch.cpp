@@ -19,7 +19,7 @@ bool wholeTextSelected(QLineEdit* box) {
 
 } // namespace
 
-class PreSearchTest : public QObject {
+class PreSearchTest : public WindowTest {
     Q_OBJECT
 private slots:
     void focusColoursAndSelection();
@@ -33,21 +33,20 @@ private slots:
 };
 
 void PreSearchTest::focusColoursAndSelection() {
-    WindowFixture f;
-    QCOMPARE(boxColour(f.inword()), Highlight);
-    QVERIFY(wholeTextSelected(f.inword()));
-    f.key(Qt::Key_Tab);
-    QTRY_VERIFY(f.number()->hasFocus());
-    QCOMPARE(boxColour(f.inword()), QColor(Qt::white));
-    QCOMPARE(boxColour(f.number()), Highlight);
-    QVERIFY(wholeTextSelected(f.number()));
-    f.key(Qt::Key_Tab);
-    QTRY_VERIFY(f.language()->hasFocus());
-    QCOMPARE(boxColour(f.number()), QColor(Qt::white));
-    QCOMPARE(boxColour(f.language()), Highlight);
-    f.key(Qt::Key_Tab);
-    QTRY_VERIFY(f.outword()->hasFocus());
-    QCOMPARE(boxColour(f.language()), QColor(Qt::white));
+    QCOMPARE(boxColour(f->inword()), Highlight);
+    QVERIFY(wholeTextSelected(f->inword()));
+    f->key(Qt::Key_Tab);
+    QTRY_VERIFY(f->number()->hasFocus());
+    QCOMPARE(boxColour(f->inword()), QColor(Qt::white));
+    QCOMPARE(boxColour(f->number()), Highlight);
+    QVERIFY(wholeTextSelected(f->number()));
+    f->key(Qt::Key_Tab);
+    QTRY_VERIFY(f->language()->hasFocus());
+    QCOMPARE(boxColour(f->number()), QColor(Qt::white));
+    QCOMPARE(boxColour(f->language()), Highlight);
+    f->key(Qt::Key_Tab);
+    QTRY_VERIFY(f->outword()->hasFocus());
+    QCOMPARE(boxColour(f->language()), QColor(Qt::white));
 }
 
 void PreSearchTest::placeholdersWhenLeftEmpty_data() {
@@ -72,17 +71,16 @@ void PreSearchTest::placeholdersWhenLeftEmpty() {
     QFETCH(QString, box);
     QFETCH(QString, left);
     QFETCH(QString, shown);
-    WindowFixture f;
-    QWidget* control = f.child<QWidget>(box.toLatin1().constData());
-    f.focus(control);
+    QWidget* control = f->child<QWidget>(box.toLatin1().constData());
+    f->focus(control);
     if (auto* line = qobject_cast<QLineEdit*>(control))
         line->setText(left);
     else
-        f.language()->setEditText(left);
-    f.focus(f.outword());
+        f->language()->setEditText(left);
+    f->focus(f->outword());
     const QString text = qobject_cast<QLineEdit*>(control)
                              ? qobject_cast<QLineEdit*>(control)->text()
-                             : f.language()->currentText();
+                             : f->language()->currentText();
     QCOMPARE(text, shown);
     QCOMPARE(boxColour(control), QColor(Qt::white));
 }
@@ -103,75 +101,68 @@ void PreSearchTest::enterDownWritesTheMessage() {
     QFETCH(QString, ending);
     QFETCH(QString, message);
     QFETCH(bool, toNumber);
-    WindowFixture f;
-    f.fill(QStringLiteral("sol"), ending, QStringLiteral("language"));
-    f.focus(f.inword());
-    QTest::keyPress(f.window()->windowHandle(), Qt::Key_Return);
-    QCOMPARE(f.outword()->toPlainText(), message);
-    QCOMPARE(f.outword()->toolTip(),
+    f->fill(QStringLiteral("sol"), ending, QStringLiteral("language"));
+    f->focus(f->inword());
+    QTest::keyPress(f->window()->windowHandle(), Qt::Key_Return);
+    QCOMPARE(f->outword()->toPlainText(), message);
+    QCOMPARE(f->outword()->toolTip(),
              toNumber ? QStringLiteral("Search error") : QStringLiteral("Results found in search"));
-    QTRY_VERIFY(toNumber ? f.number()->hasFocus() : f.inword()->hasFocus());
+    QTRY_VERIFY(toNumber ? f->number()->hasFocus() : f->inword()->hasFocus());
     if (toNumber) {
-        QCOMPARE(boxColour(f.number()), Highlight);
-        QVERIFY(wholeTextSelected(f.number()));
+        QCOMPARE(boxColour(f->number()), Highlight);
+        QVERIFY(wholeTextSelected(f->number()));
     }
     // The release searches: the ending box is checked again, then the language.
-    QTest::keyRelease(f.window()->windowHandle(), Qt::Key_Return);
-    QCOMPARE(f.outword()->toPlainText(), toNumber ? message : QStringLiteral("Choose a language."));
+    QTest::keyRelease(f->window()->windowHandle(), Qt::Key_Return);
+    QCOMPARE(f->outword()->toPlainText(),
+             toNumber ? message : QStringLiteral("Choose a language."));
 }
 
 void PreSearchTest::enterUpSearchesInTheBoxThatHoldsTheFocus() {
-    WindowFixture f;
-    f.fill(QStringLiteral("sol"), QStringLiteral("#"), QStringLiteral("Español"));
-    f.focus(f.inword());
-    QTest::keyPress(f.window()->windowHandle(), Qt::Key_Return);
-    QTRY_VERIFY(f.number()->hasFocus());
-    f.outword()->setPlainText(QString());
-    QTest::keyRelease(f.window()->windowHandle(), Qt::Key_Return);
-    QCOMPARE(f.outword()->toPlainText(), QStringLiteral("Type a number in the ending box."));
+    f->fill(QStringLiteral("sol"), QStringLiteral("#"), QStringLiteral("Español"));
+    f->focus(f->inword());
+    QTest::keyPress(f->window()->windowHandle(), Qt::Key_Return);
+    QTRY_VERIFY(f->number()->hasFocus());
+    f->outword()->setPlainText(QString());
+    QTest::keyRelease(f->window()->windowHandle(), Qt::Key_Return);
+    QCOMPARE(f->outword()->toPlainText(), QStringLiteral("Type a number in the ending box."));
 
     // An auto-repeated Enter gives one search, on the last release.
-    f.writeList(QStringLiteral("dicesp.lexik"), QStringLiteral("sol\nfarol\n"));
-    f.number()->setText(QStringLiteral("2"));
-    QTest::sendKeyEvent(QTest::Press, f.window()->windowHandle(), Qt::Key_Return, '\r', {});
+    f->writeList(QStringLiteral("dicesp.lexik"), QStringLiteral("sol\nfarol\n"));
+    f->number()->setText(QStringLiteral("2"));
+    QTest::sendKeyEvent(QTest::Press, f->window()->windowHandle(), Qt::Key_Return, '\r', {});
     QKeyEvent repeatUp(QEvent::KeyRelease, Qt::Key_Return, {}, QStringLiteral("\r"), true);
-    QApplication::sendEvent(f.number(), &repeatUp);
-    QCOMPARE(f.outword()->toPlainText(), QStringLiteral("Searching, please wait..."));
-    QTest::keyRelease(f.window()->windowHandle(), Qt::Key_Return);
-    QCOMPARE(f.outword()->toPlainText(), QStringLiteral("farol "));
+    QApplication::sendEvent(f->number(), &repeatUp);
+    QCOMPARE(f->outword()->toPlainText(), QStringLiteral("Searching, please wait..."));
+    QTest::keyRelease(f->window()->windowHandle(), Qt::Key_Return);
+    QCOMPARE(f->outword()->toPlainText(), QStringLiteral("farol "));
 }
 
 void PreSearchTest::enterInPagedModeLeavesItAtOnce() {
-    WindowFixture f;
-    f.writeHits(QStringLiteral("diceng.lexik"), 2500);
-    f.fill(QStringLiteral("mar"), QStringLiteral("2"), QStringLiteral("English"));
-    f.enterIn(f.inword());
-    QVERIFY(f.showing(Versifex::Holder::respage));
+    f->searchWithHits(2500);
+    QVERIFY(f->showing(Versifex::Holder::respage));
 
-    QTest::keyPress(f.window()->windowHandle(), Qt::Key_Return);
-    QVERIFY(f.showing(Versifex::Holder::fondo1));
-    QVERIFY(!f.inpage()->isVisible());
-    QVERIFY(!f.page()->isVisible());
-    QVERIFY(!f.area("L")->isEnabled());
-    QVERIFY(!f.area("R")->isEnabled());
-    QCOMPARE(f.outword()->toPlainText(), QStringLiteral("Searching, please wait..."));
-    QCOMPARE(f.outword()->toolTip(), QStringLiteral("2500 results found"));
-    QTest::keyRelease(f.window()->windowHandle(), Qt::Key_Return);
-    QVERIFY(f.showing(Versifex::Holder::respage));
-    QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 3"));
+    QTest::keyPress(f->window()->windowHandle(), Qt::Key_Return);
+    QVERIFY(f->showing(Versifex::Holder::fondo1));
+    QVERIFY(!f->inpage()->isVisible());
+    QVERIFY(!f->page()->isVisible());
+    QVERIFY(!f->area("L")->isEnabled());
+    QVERIFY(!f->area("R")->isEnabled());
+    QCOMPARE(f->outword()->toPlainText(), QStringLiteral("Searching, please wait..."));
+    QCOMPARE(f->outword()->toolTip(), QStringLiteral("2500 results found"));
+    QTest::keyRelease(f->window()->windowHandle(), Qt::Key_Return);
+    QVERIFY(f->showing(Versifex::Holder::respage));
+    QCOMPARE(f->inpage()->text(), QStringLiteral("1 of 3"));
 }
 
 void PreSearchTest::lettersChangeNothingElse() {
-    WindowFixture f;
-    f.writeHits(QStringLiteral("diceng.lexik"), 2500);
-    f.fill(QStringLiteral("mar"), QStringLiteral("2"), QStringLiteral("English"));
-    f.enterIn(f.inword());
-    f.focus(f.inword());
-    QTest::keyClick(f.window()->windowHandle(), 'x');
-    QCOMPARE(f.inword()->text(), QStringLiteral("marx"));
-    QVERIFY(f.inpage()->isVisible());
-    QVERIFY(f.showing(Versifex::Holder::respage));
-    QVERIFY(f.outword()->toPlainText().startsWith(QStringLiteral("w0ar ")));
+    f->searchWithHits(2500);
+    f->focus(f->inword());
+    QTest::keyClick(f->window()->windowHandle(), 'x');
+    QCOMPARE(f->inword()->text(), QStringLiteral("marx"));
+    QVERIFY(f->inpage()->isVisible());
+    QVERIFY(f->showing(Versifex::Holder::respage));
+    QVERIFY(f->outword()->toPlainText().startsWith(QStringLiteral("w0ar ")));
 }
 
 QTEST_MAIN(PreSearchTest)

@@ -6,7 +6,7 @@ namespace {
 const QString SolList = QStringLiteral("sol\nfarol\ngirasol\ncol\nárbol\nol\nl\n");
 }
 
-class SearchWindowTest : public QObject {
+class SearchWindowTest : public WindowTest {
     Q_OBJECT
 private slots:
     void searchStarts_data();
@@ -32,34 +32,30 @@ void SearchWindowTest::searchStarts_data() {
 
 void SearchWindowTest::searchStarts() {
     QFETCH(QString, how);
-    WindowFixture f;
-    f.writeList(QStringLiteral("dicesp.lexik"), SolList);
-    f.fill(QStringLiteral("sol"), QStringLiteral("2"), QStringLiteral("Español"));
+    f->writeList(QStringLiteral("dicesp.lexik"), SolList);
+    f->fill(QStringLiteral("sol"), QStringLiteral("2"), QStringLiteral("Español"));
     if (how == u"Search")
-        f.click(f.area("Search"));
+        f->click(f->area("Search"));
     else
-        f.enterIn(f.child<QWidget>(how.toLatin1().constData()));
-    QCOMPARE(f.outword()->toPlainText(), QStringLiteral("farol girasol col árbol ol "));
-    QCOMPARE(f.outword()->toolTip(), QStringLiteral("5 results found"));
-    QVERIFY(!f.inpage()->isVisible());
-    QVERIFY(!f.area("R")->isEnabled());
-    QVERIFY(f.showing(Versifex::Holder::fondo1));
+        f->enterIn(f->child<QWidget>(how.toLatin1().constData()));
+    QCOMPARE(f->outword()->toPlainText(), QStringLiteral("farol girasol col árbol ol "));
+    QCOMPARE(f->outword()->toolTip(), QStringLiteral("5 results found"));
+    QVERIFY(!f->inpage()->isVisible());
+    QVERIFY(!f->area("R")->isEnabled());
+    QVERIFY(f->showing(Versifex::Holder::fondo1));
 }
 
 void SearchWindowTest::pagedResult() {
-    WindowFixture f;
-    f.writeHits(QStringLiteral("diceng.lexik"), 2500);
-    f.fill(QStringLiteral("mar"), QStringLiteral("2"), QStringLiteral("English"));
-    f.enterIn(f.inword());
-    QCOMPARE(f.outword()->toolTip(), QStringLiteral("2500 results found"));
-    QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 3"));
-    QVERIFY(f.inpage()->isVisible());
-    QVERIFY(f.page()->isVisible());
-    QVERIFY(f.area("L")->isEnabled());
-    QVERIFY(f.area("R")->isEnabled());
-    QVERIFY(f.showing(Versifex::Holder::respage));
-    QVERIFY(f.outword()->toPlainText().startsWith(QStringLiteral("w0ar w1ar ")));
-    QVERIFY(f.outword()->toPlainText().endsWith(QStringLiteral("w999ar ")));
+    f->searchWithHits(2500);
+    QCOMPARE(f->outword()->toolTip(), QStringLiteral("2500 results found"));
+    QCOMPARE(f->inpage()->text(), QStringLiteral("1 of 3"));
+    QVERIFY(f->inpage()->isVisible());
+    QVERIFY(f->page()->isVisible());
+    QVERIFY(f->area("L")->isEnabled());
+    QVERIFY(f->area("R")->isEnabled());
+    QVERIFY(f->showing(Versifex::Holder::respage));
+    QVERIFY(f->outword()->toPlainText().startsWith(QStringLiteral("w0ar w1ar ")));
+    QVERIFY(f->outword()->toPlainText().endsWith(QStringLiteral("w999ar ")));
 }
 
 void SearchWindowTest::inputErrors_data() {
@@ -94,48 +90,40 @@ void SearchWindowTest::inputErrors() {
     QFETCH(QString, language);
     QFETCH(QString, message);
     QFETCH(QString, focus);
-    WindowFixture f;
-    f.writeList(QStringLiteral("dicesp.lexik"), SolList);
-    f.fill(QStringLiteral("sol"), ending, language);
-    f.click(f.area("Search"));
-    QCOMPARE(f.outword()->toPlainText(), message);
-    QCOMPARE(f.outword()->toolTip(), QStringLiteral("Search error"));
-    QTRY_COMPARE(QApplication::focusWidget(), f.child<QWidget>(focus.toLatin1().constData()));
+    f->writeList(QStringLiteral("dicesp.lexik"), SolList);
+    f->fill(QStringLiteral("sol"), ending, language);
+    f->click(f->area("Search"));
+    QCOMPARE(f->outword()->toPlainText(), message);
+    QCOMPARE(f->outword()->toolTip(), QStringLiteral("Search error"));
+    QTRY_COMPARE(QApplication::focusWidget(), f->child<QWidget>(focus.toLatin1().constData()));
 }
 
 void SearchWindowTest::unopenableList() {
-    WindowFixture f;
-    f.writeHits(QStringLiteral("diceng.lexik"), 2500);
-    f.fill(QStringLiteral("mar"), QStringLiteral("2"), QStringLiteral("English"));
-    f.click(f.area("Search"));
-    QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 3"));
+    f->searchWithHits(2500);
+    QCOMPARE(f->inpage()->text(), QStringLiteral("1 of 3"));
 
-    f.language()->setEditText(QStringLiteral("Italiano"));
-    f.click(f.area("Search"));
-    QCOMPARE(f.outword()->toPlainText(),
+    f->language()->setEditText(QStringLiteral("Italiano"));
+    f->click(f->area("Search"));
+    QCOMPARE(f->outword()->toPlainText(),
              QStringLiteral("Word list \"dicita.lexik\" could not be opened in %1: "
                             "No such file or directory.")
                  .arg(QDir::currentPath()));
-    QCOMPARE(f.outword()->toolTip(), QStringLiteral("Search error"));
-    QTRY_COMPARE(QApplication::focusWidget(), f.language());
+    QCOMPARE(f->outword()->toolTip(), QStringLiteral("Search error"));
+    QTRY_COMPARE(QApplication::focusWidget(), f->language());
 
     // A folder under the list's name cannot be opened either.
     QVERIFY(QDir().mkdir(QStringLiteral("dicita.lexik")));
-    f.click(f.area("Search"));
-    QVERIFY(f.outword()->toPlainText().endsWith(QStringLiteral(": Is a directory.")));
+    f->click(f->area("Search"));
+    QVERIFY(f->outword()->toPlainText().endsWith(QStringLiteral(": Is a directory.")));
 }
 
 void SearchWindowTest::overloadShowsItsBoxThenThePages() {
-    WindowFixture f;
-    f.writeHits(QStringLiteral("dicdeu.lexik"), 33000);
-    f.fill(QStringLiteral("mar"), QStringLiteral("2"), QStringLiteral("Deutsch"));
-    auto box = f.closeMessageBoxes();
-    f.click(f.area("Search"));
+    auto box = f->searchWithHits(33000);
     QCOMPARE(box->count, 1);
     QCOMPARE(box->title, QStringLiteral("Result overload!"));
     QCOMPARE(box->text, QStringLiteral("Memory limit reached, \n32767 results found."));
-    QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 33"));
-    QCOMPARE(f.outword()->toolTip(), QStringLiteral("32767 results found"));
+    QCOMPARE(f->inpage()->text(), QStringLiteral("1 of 33"));
+    QCOMPARE(f->outword()->toolTip(), QStringLiteral("32767 results found"));
 }
 
 void SearchWindowTest::enterThatClosesTheOverloadBoxStartsNothing_data() {
@@ -152,42 +140,39 @@ void SearchWindowTest::enterThatClosesTheOverloadBoxStartsNothing_data() {
 void SearchWindowTest::enterThatClosesTheOverloadBoxStartsNothing() {
     QFETCH(QString, word);
     QFETCH(QString, ending);
-    WindowFixture f;
-    f.writeHits(QStringLiteral("dicdeu.lexik"), 33000);
-    f.fill(word, ending, QStringLiteral("Deutsch"));
-    auto boxes = f.closeMessageBoxes(WindowFixture::CloseWith::EnterPress);
-    f.enterIn(f.inword());
+    f->writeHits(QStringLiteral("dicdeu.lexik"), 33000);
+    f->fill(word, ending, QStringLiteral("Deutsch"));
+    auto boxes = f->closeMessageBoxes(WindowFixture::CloseWith::EnterPress);
+    f->enterIn(f->inword());
     QCOMPARE(boxes->count, 1);
-    f.window()->activateWindow(); // as the desktop does when the box has gone
-    QTRY_VERIFY(f.window()->isActiveWindow());
-    QTest::keyRelease(f.window()->windowHandle(), Qt::Key_Return);
+    f->window()->activateWindow(); // as the desktop does when the box has gone
+    QTRY_VERIFY(f->window()->isActiveWindow());
+    QTest::keyRelease(f->window()->windowHandle(), Qt::Key_Return);
     QCOMPARE(boxes->count, 1);
-    QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 33"));
-    QVERIFY(f.inpage()->isVisible());
-    QVERIFY(f.outword()->toPlainText().startsWith(QStringLiteral("w0ar w1ar ")));
-    QCOMPARE(f.outword()->toolTip(), QStringLiteral("32767 results found"));
+    QCOMPARE(f->inpage()->text(), QStringLiteral("1 of 33"));
+    QVERIFY(f->inpage()->isVisible());
+    QVERIFY(f->outword()->toPlainText().startsWith(QStringLiteral("w0ar w1ar ")));
+    QCOMPARE(f->outword()->toolTip(), QStringLiteral("32767 results found"));
 }
 
 void SearchWindowTest::emptyListHasNoHits() {
-    WindowFixture f;
-    f.writeBytes(QStringLiteral("dicita.lexik"), QByteArray());
-    f.fill(QStringLiteral("amore"), QStringLiteral("3"), QStringLiteral("Italiano"));
-    auto box = f.closeMessageBoxes();
-    f.enterIn(f.language());
+    f->writeBytes(QStringLiteral("dicita.lexik"), QByteArray());
+    f->fill(QStringLiteral("amore"), QStringLiteral("3"), QStringLiteral("Italiano"));
+    auto box = f->closeMessageBoxes();
+    f->enterIn(f->language());
     QCOMPARE(box->count, 0);
-    QCOMPARE(f.outword()->toPlainText(), QStringLiteral("No results were found in search"));
-    QCOMPARE(f.outword()->toolTip(), QStringLiteral("No results found"));
-    QVERIFY(!f.inpage()->isVisible());
+    QCOMPARE(f->outword()->toPlainText(), QStringLiteral("No results were found in search"));
+    QCOMPARE(f->outword()->toolTip(), QStringLiteral("No results found"));
+    QVERIFY(!f->inpage()->isVisible());
 }
 
 void SearchWindowTest::typedWordInComposedForm() {
-    WindowFixture f;
-    f.writeBytes(QStringLiteral("dicesp.lexik"),
-                 QStringLiteral("avión\ncanción\npasión\n").toUtf8());
-    f.fill(QStringLiteral("cancio\u0301n"), QStringLiteral("3"), QStringLiteral("Español"));
-    f.click(f.area("Search"));
-    QCOMPARE(f.outword()->toPlainText(), QStringLiteral("avión pasión "));
-    QCOMPARE(f.outword()->toolTip(), QStringLiteral("2 results found"));
+    f->writeBytes(QStringLiteral("dicesp.lexik"),
+                  QStringLiteral("avión\ncanción\npasión\n").toUtf8());
+    f->fill(QStringLiteral("cancio\u0301n"), QStringLiteral("3"), QStringLiteral("Español"));
+    f->click(f->area("Search"));
+    QCOMPARE(f->outword()->toPlainText(), QStringLiteral("avión pasión "));
+    QCOMPARE(f->outword()->toolTip(), QStringLiteral("2 results found"));
 }
 
 QTEST_MAIN(SearchWindowTest)

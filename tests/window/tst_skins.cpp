@@ -8,17 +8,15 @@ namespace {
 
 // A paged result of three pages; the ending box then holds "#", so that a search started
 // afterwards stops at its input error and leaves the paging controls alone.
-void enterPagedMode(WindowFixture& f) {
-    f.writeHits(QStringLiteral("diceng.lexik"), 2500);
-    f.fill(QStringLiteral("mar"), QStringLiteral("2"), QStringLiteral("English"));
-    f.click(f.area("Search"));
+void enterPagedMode(const WindowFixture& f) {
+    f.searchWithHits(2500);
     QVERIFY(f.showing(Holder::respage));
     f.number()->setText(QStringLiteral("#"));
 }
 
 } // namespace
 
-class SkinsTest : public QObject {
+class SkinsTest : public WindowTest {
     Q_OBJECT
 private slots:
     void searchReleaseBounds_data();
@@ -50,14 +48,13 @@ void SkinsTest::searchReleaseBounds_data() {
 void SkinsTest::searchReleaseBounds() {
     QFETCH(QPoint, release);
     QFETCH(bool, message);
-    WindowFixture f;
-    enterPagedMode(f);
-    f.press(f.area("Search"), {10, 10});
-    f.release(f.area("Search"), release);
+    enterPagedMode(*f);
+    f->press(f->area("Search"), {10, 10});
+    f->release(f->area("Search"), release);
     // Only the pre-search message hides the indicator; the click's search stops at "#".
-    QCOMPARE(!f.inpage()->isVisible(), message);
-    QCOMPARE(!f.area("R")->isEnabled(), message);
-    QCOMPARE(f.outword()->toPlainText() == QStringLiteral("Type a number in the ending box."),
+    QCOMPARE(!f->inpage()->isVisible(), message);
+    QCOMPARE(!f->area("R")->isEnabled(), message);
+    QCOMPARE(f->outword()->toPlainText() == QStringLiteral("Type a number in the ending box."),
              message || QRect(QPoint(), Layout::Search.size()).contains(release));
 }
 
@@ -77,40 +74,38 @@ void SkinsTest::searchPictures() {
     QFETCH(Qt::MouseButton, button);
     QFETCH(Holder, pressed);
     QFETCH(Holder, released);
-    WindowFixture f;
     if (paged)
-        enterPagedMode(f);
-    const QString before = f.outword()->toPlainText();
-    f.press(f.area("Search"), {10, 10}, button);
-    QVERIFY(f.showing(pressed));
+        enterPagedMode(*f);
+    const QString before = f->outword()->toPlainText();
+    f->press(f->area("Search"), {10, 10}, button);
+    QVERIFY(f->showing(pressed));
     // Dragged off before the release: no click follows, the picture is restored.
-    f.release(f.area("Search"), {-20, 10}, button);
-    QVERIFY(f.showing(released));
-    QCOMPARE(f.outword()->toPlainText(), before);
+    f->release(f->area("Search"), {-20, 10}, button);
+    QVERIFY(f->showing(released));
+    QCOMPARE(f->outword()->toPlainText(), before);
     // A right-button release inside shows no message and gives no click.
     if (button == Qt::RightButton) {
-        f.press(f.area("Search"), {10, 10}, button);
-        f.release(f.area("Search"), {10, 10}, button);
-        QVERIFY(f.showing(released));
-        QCOMPARE(f.outword()->toPlainText(), before);
-        QCOMPARE(f.inpage()->isVisible(), paged);
+        f->press(f->area("Search"), {10, 10}, button);
+        f->release(f->area("Search"), {10, 10}, button);
+        QVERIFY(f->showing(released));
+        QCOMPARE(f->outword()->toPlainText(), before);
+        QCOMPARE(f->inpage()->isVisible(), paged);
     }
 }
 
 void SkinsTest::pagedModeLeftAndEnteredAgain() {
-    WindowFixture f;
-    enterPagedMode(f);
-    f.press(f.area("Search"), {10, 10});
-    QVERIFY(f.showing(Holder::respageS));
-    f.release(f.area("Search"), {10, 10});
+    enterPagedMode(*f);
+    f->press(f->area("Search"), {10, 10});
+    QVERIFY(f->showing(Holder::respageS));
+    f->release(f->area("Search"), {10, 10});
     // The click set the normal picture and searched; the search stopped at "#".
-    QVERIFY(f.showing(Holder::fondo1));
-    f.press(f.area("Search"), {10, 10});
-    QVERIFY(f.showing(Holder::fondo2));
-    f.number()->setText(QStringLiteral("2"));
-    f.release(f.area("Search"), {10, 10});
-    QVERIFY(f.showing(Holder::respage));
-    QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 3"));
+    QVERIFY(f->showing(Holder::fondo1));
+    f->press(f->area("Search"), {10, 10});
+    QVERIFY(f->showing(Holder::fondo2));
+    f->number()->setText(QStringLiteral("2"));
+    f->release(f->area("Search"), {10, 10});
+    QVERIFY(f->showing(Holder::respage));
+    QCOMPARE(f->inpage()->text(), QStringLiteral("1 of 3"));
 }
 
 void SkinsTest::arrowPictures_data() {
@@ -127,23 +122,21 @@ void SkinsTest::arrowPictures() {
     QFETCH(QString, arrow);
     QFETCH(Qt::MouseButton, button);
     QFETCH(Holder, pressed);
-    WindowFixture f;
-    enterPagedMode(f);
-    QWidget* area = f.area(arrow.toLatin1().constData());
+    enterPagedMode(*f);
+    QWidget* area = f->area(arrow.toLatin1().constData());
     // In the band that the page indicator overlaps, the arrow gets the pointer.
-    f.press(area, {5, 3}, button);
-    QVERIFY(f.showing(pressed));
-    f.release(area, {40, 80}, button);
-    QVERIFY(f.showing(Holder::respage));
-    QCOMPARE(f.inpage()->text(), QStringLiteral("1 of 3"));
+    f->press(area, {5, 3}, button);
+    QVERIFY(f->showing(pressed));
+    f->release(area, {40, 80}, button);
+    QVERIFY(f->showing(Holder::respage));
+    QCOMPARE(f->inpage()->text(), QStringLiteral("1 of 3"));
 }
 
 void SkinsTest::arrowsIgnoredInNormalMode() {
-    WindowFixture f;
-    const QPixmap* start = f.window()->background();
+    const QPixmap* start = f->window()->background();
     for (const char* arrow : {"L", "R"}) {
-        f.click(f.area(arrow), {5, 12});
-        QCOMPARE(f.window()->background(), start);
+        f->click(f->area(arrow), {5, 12});
+        QCOMPARE(f->window()->background(), start);
     }
 }
 

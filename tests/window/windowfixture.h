@@ -3,6 +3,7 @@
 #include "window/versifex.h"
 #include "wordlists.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -57,9 +58,10 @@ public:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    // count lines ending in "ar", as in "w17ar", then misses lines that are no hit.
-    void writeHits(const QString& name, int count, int misses = 0) const {
-        writeBytes(name, hitList(count, misses));
+    // A list of `hits` lines that end in "ar" ("w0ar", "w1ar", ...), then `misses` lines that
+    // do not.
+    void writeHits(const QString& name, int hits, int misses = 0) const {
+        writeBytes(name, hitList(hits, misses));
     }
 
     // The three inputs, set as a user leaves them; then the focus goes to box.
@@ -72,7 +74,9 @@ public:
         box->setFocus(Qt::OtherFocusReason);
         QTRY_VERIFY(box->hasFocus());
     }
-    void key(Qt::Key key) const { QTest::keyClick(window_->windowHandle(), key); }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const {
+        QTest::keyClick(window_->windowHandle(), key, modifiers);
+    }
     void enterIn(QWidget* box) const {
         focus(box);
         key(Qt::Key_Return);
@@ -121,8 +125,37 @@ public:
         return seen;
     }
 
+    // A search with that many hits: "mar", ending 2, English over a list of writeHits, started
+    // with Enter in the word box; paged from 1001 hits. Message boxes are closed with OK.
+    std::shared_ptr<SeenBoxes> searchWithHits(int hits, int misses = 0) const {
+        writeHits(QStringLiteral("diceng.lexik"), hits, misses);
+        fill(QStringLiteral("mar"), QStringLiteral("2"), QStringLiteral("English"));
+        auto boxes = closeMessageBoxes();
+        enterIn(inword());
+        return boxes;
+    }
+
+    // A menu item, found by its name, chosen.
+    void triggerAction(const char* name) const {
+        auto* action = child<QAction>(name);
+        QVERIFY2(action, name);
+        action->trigger();
+    }
+
 private:
     QTemporaryDir dir_;
     QString previousDir_;
     QPointer<Versifex> window_;
+};
+
+// The base of the window test classes, as in KeePassXC's TestGui: init() builds a fresh window
+// for each test function (and each data row), cleanup() takes it down.
+class WindowTest : public QObject {
+    Q_OBJECT
+protected slots:
+    void init() { f = std::make_unique<WindowFixture>(); }
+    void cleanup() { f.reset(); }
+
+protected:
+    std::unique_ptr<WindowFixture> f;
 };
