@@ -574,7 +574,8 @@ void HelpWindowTest::builtInHelpDocumentsTheProgram() {
     for (const char* message :
          {"Type a number in the ending box.", "Ending number must be greater than 0.",
           "Choose a language.", "Searching, please wait...", "No results were found in search",
-          "Word list \"dicesp.lexik\" could not be opened: No such file or directory.",
+          "Word list \"dicesp.lexik\" could not be opened in /home/ana: No such file or "
+          "directory.",
           "Memory limit reached, 32767 results found.",
           "Could not read dicdeu.lexik to its end. N results found.", "Search error"})
         QVERIFY2(messages.contains(QString::fromUtf8(message)), message);
