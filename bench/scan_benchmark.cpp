@@ -1,6 +1,7 @@
 // The rhyme scan over the German word list, as it is and with CR, CR LF and UTF-8, measured
 // against two references over the same bytes: a floor that only reads them and counts their
 // lines, and a grep-style search for the ending and its line feed.
+#include "listfloor.h"
 #include "search/inputcheck.h"
 #include "search/pagestore.h"
 #include "search/rhymescan.h"
@@ -15,13 +16,8 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 #ifndef VERSIFEX_BENCH_LIST
 #error "VERSIFEX_BENCH_LIST must name the word list to scan"
@@ -75,43 +71,6 @@ const Lists& lists() {
     return all;
 }
 
-// Reads path in blocks of the reader's size and hands each block to use; false when the list
-// cannot be read.
-template <typename Use> bool readBlocks(const char* path, std::vector<char>& block, Use use) {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool ok = true;
-    for (off_t offset = 0;;) {
-        const ssize_t got = ::pread(fd, block.data(), block.size(), offset);
-        if (got <= 0) {
-            ok = got == 0;
-            break;
-        }
-        offset += got;
-        use(block.data(), got);
-    }
-    ::close(fd);
-    return ok;
-}
-
-// The line feeds in [p, p + n), sixteen bytes at a time.
-qint64 countLineFeeds(const char* p, qsizetype n) {
-    qint64 count = 0;
-    qsizetype i = 0;
-#ifdef __SSE2__
-    const __m128i lf = _mm_set1_epi8('\n');
-    for (; i + 16 <= n; i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        count +=
-            __builtin_popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf))));
-    }
-#endif
-    for (; i < n; ++i)
-        count += p[i] == '\n';
-    return count;
-}
-
 void runScan(benchmark::State& state, const QString& path, const QString& word, int n) {
     if (path.isEmpty() || lists().size < 0) {
         state.SkipWithError("cannot read " VERSIFEX_BENCH_LIST);
@@ -143,12 +102,12 @@ void BM_Scan(benchmark::State& state, QString Lists::*list, const char16_t* word
 // count finds in each block; name is the counter that shows the sum.
 template <typename Count>
 void runOverBlocks(benchmark::State& state, const char* name, Count count) {
-    std::vector<char> block(WordListReader::BlockSize);
+    std::vector<char> block;
     qint64 total = 0;
     for (auto _ : state) {
         total = 0;
-        if (!readBlocks(VERSIFEX_BENCH_LIST, block,
-                        [&](const char* p, qsizetype n) { total += count(p, n); })) {
+        if (!listfloor::readBlocks(VERSIFEX_BENCH_LIST, block,
+                                   [&](const char* p, qsizetype n) { total += count(p, n); })) {
             state.SkipWithError("cannot read " VERSIFEX_BENCH_LIST);
             return;
         }
@@ -182,7 +141,7 @@ qint64 grepStyleHits(const char* p, qsizetype n) {
 
 // The floor: the same bytes read once, and their line feeds counted.
 void BM_FloorCountLines(benchmark::State& state) {
-    runOverBlocks(state, "lines", countLineFeeds);
+    runOverBlocks(state, "lines", listfloor::countLineFeeds);
 }
 
 void BM_ReferenceGrepStyle(benchmark::State& state) {

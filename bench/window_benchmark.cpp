@@ -9,6 +9,7 @@
 #include "window/versifex.h"
 
 #include "controls/clickarea.h"
+#include "listfloor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,11 +21,6 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include <algorithm>
-#include <cstring>
-#include <fcntl.h>
-#include <numeric>
-#include <unistd.h>
 #include <vector>
 
 #ifndef VERSIFEX_BENCH_LIST
@@ -33,46 +29,11 @@
 
 namespace {
 
-// Counts the line feeds sixteen bytes at a time (GCC and Clang vector extensions: SSE2 on
-// x86-64). Each lane of the sum counts at most 255 blocks before it is emptied.
-qint64 countLineFeeds(const char* bytes, qsizetype size) {
-    using Lanes = char __attribute__((vector_size(16)));
-    constexpr qsizetype Width = sizeof(Lanes);
-    constexpr qsizetype Run = 255 * Width;
-    qint64 count = 0;
-    qsizetype i = 0;
-    for (; i + Run <= size; i += Run) {
-        Lanes sum = {};
-        for (qsizetype j = i; j < i + Run; j += Width) {
-            Lanes lanes;
-            std::memcpy(&lanes, bytes + j, Width);
-            sum -= reinterpret_cast<Lanes>(lanes == '\n'); // a match is -1 in its lane
-        }
-        unsigned char counts[Width];
-        std::memcpy(counts, &sum, Width);
-        count += std::accumulate(counts, counts + Width, 0);
-    }
-    return count + std::count(bytes + i, bytes + size, '\n');
-}
-
-// Reads the list once in 1 MiB blocks and counts its line feeds; -1 when it cannot be read.
-qint64 readAndCountLines(std::vector<char>& block) {
-    const int fd = ::open(VERSIFEX_BENCH_LIST, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    qint64 lines = 0;
-    ssize_t got = 0;
-    while ((got = ::read(fd, block.data(), block.size())) > 0)
-        lines += countLineFeeds(block.data(), got);
-    ::close(fd);
-    return got < 0 ? -1 : lines;
-}
-
 void BM_ReadListOnce(benchmark::State& state) {
-    std::vector<char> block(1 << 20);
+    std::vector<char> block;
     qint64 lines = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(lines = readAndCountLines(block));
+        benchmark::DoNotOptimize(lines = listfloor::readAndCountLines(VERSIFEX_BENCH_LIST, block));
     if (lines < 0)
         state.SkipWithError("cannot read " VERSIFEX_BENCH_LIST);
     state.counters["lines"] = static_cast<double>(lines);
