@@ -34,6 +34,9 @@ void LazyPageLayout::layOutFirstLines(const QTextBlock& block) const {
     const qreal width = view_->viewport()->width() - 2 * margin;
     QTextLayout* layout = block.layout();
     layout->setTextOption(document()->defaultTextOption());
+    // Kept shaped: a layout frees its shaped text when it ends, and the paint that follows
+    // would shape the whole paragraph again to draw its first lines.
+    layout->setCacheEnabled(true);
     layout->beginLayout();
     qreal height = 0;
     for (int n = 0; n < FirstLines; ++n) {
@@ -63,5 +66,6 @@ void LazyPageLayout::layOutWhole() {
     QTextBlock block = partial_;
     partial_ = QTextBlock();
     block.clearLayout();
+    block.layout()->setCacheEnabled(false);
     QPlainTextDocumentLayout::blockBoundingRect(block);
 }
