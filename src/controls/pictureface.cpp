@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <utility>
+
 PictureFace::PictureFace(QSize size, const QStringList& holders, QWidget* parent)
     : QWidget(parent), resources_(holders), scale_(screenScale()), start_(decode(0)),
       pictures_(static_cast<size_t>(holders.size())), picture_(&start_) {
@@ -15,9 +17,12 @@ int PictureFace::screenScale() const {
     return devicePixelRatioF() > 1 ? 2 : 1;
 }
 
+// Showing the picture already shown repaints nothing: Enter shows the start picture again
+// before every search, and a repaint of the face would paint every box on it.
 void PictureFace::showHolder(int index) {
-    picture_ = &holder(index);
-    update();
+    const QPixmap* shown = std::exchange(picture_, &holder(index));
+    if (picture_ != shown)
+        update();
 }
 
 const QPixmap& PictureFace::holder(int index) const {
