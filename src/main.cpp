@@ -1,42 +1,14 @@
 // Versifex: finds rhymes by word ending in the word lists of the working directory.
+#include "commandline/arguments.h"
+#include "commandline/programrequest.h"
 #include "search/languages.h"
 #include "window/versifex.h"
 
 #include <QApplication>
-#include <cstdio>
 
 namespace {
 
 const QString Version = QStringLiteral("2.0");
-
-// What the command line asks for. The program takes no arguments of its own beyond these.
-struct CommandLine {
-    bool help = false;
-    bool version = false;
-    QString error; // the first argument that is neither, with the reason
-};
-
-QStringList argumentList(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    return arguments;
-}
-
-CommandLine parseCommandLine(const QStringList& arguments) {
-    CommandLine asked;
-    for (const QString& argument : arguments) {
-        if (argument == u"-h" || argument == u"--help" || argument == u"-?")
-            asked.help = true;
-        else if (argument == u"-v" || argument == u"--version")
-            asked.version = true;
-        else if (asked.error.isEmpty())
-            asked.error = argument.startsWith(u'-')
-                              ? QStringLiteral("unknown option '%1'.").arg(argument)
-                              : QStringLiteral("unexpected argument '%1'.").arg(argument);
-    }
-    return asked;
-}
 
 QString usageText() {
     QString lists;
@@ -59,22 +31,16 @@ QString usageText() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Help and version need no display, so they are answered before the application starts.
-    const CommandLine asked = parseCommandLine(argumentList(argc, argv));
-    if (asked.help || asked.version) {
-        const QString text =
-            asked.help ? usageText() : QStringLiteral("versifex %1\n").arg(Version);
-        std::fputs(qPrintable(text), stdout);
-        return 0;
-    }
+    // Read before the application starts: --help, --version and wrong arguments need no display.
+    const versifex::ProgramArguments asked =
+        versifex::readProgramArguments(versifex::argumentList(argc, argv), 0);
+    if (asked.request != versifex::ProgramRequest::Show)
+        return versifex::answerRequest(asked.request, asked.error,
+                                       {QStringLiteral("versifex"), usageText(),
+                                        QStringLiteral("versifex %1\n").arg(Version)});
 
     // The application takes Qt's own options (-platform, -style, ...) out of argv.
     QApplication app(argc, argv);
-    const CommandLine rest = parseCommandLine(argumentList(argc, argv));
-    if (!rest.error.isEmpty()) {
-        std::fprintf(stderr, "versifex: %s\n\n%s", qPrintable(rest.error), qPrintable(usageText()));
-        return 2;
-    }
     // The X11 window class, which the desktop entry's StartupWMClass names.
     QApplication::setApplicationName(QStringLiteral("versifex"));
     QApplication::setApplicationVersion(Version);

@@ -1,29 +1,8 @@
 #include "helpviewer/commandline.h"
 
-#include <QCommandLineParser>
 #include <QDir>
 
 namespace versifex::help {
-
-namespace {
-
-// The options that QGuiApplication and QApplication take out of the arguments themselves.
-void acceptQtOptions(QCommandLineParser* parser) {
-    const auto add = [&](const QString& names, const QString& valueName) {
-        for (const QString& name : names.split(u' ')) {
-            QCommandLineOption option(name, QString(), valueName);
-            option.setFlags(QCommandLineOption::HiddenFromHelp);
-            parser->addOption(option);
-        }
-    };
-    add(QStringLiteral("platform platformpluginpath platformtheme plugin qwindowgeometry "
-                       "geometry qwindowtitle title qwindowicon icon session style stylesheet "
-                       "display name visual qmljsdebugger dialogs"),
-        QStringLiteral("value"));
-    add(QStringLiteral("reverse testability widgetcount nograb dograb sync"), QString());
-}
-
-} // namespace
 
 QString localHelpPath(const QString& argument) {
     if (!argument.startsWith(u'\\'))
@@ -34,31 +13,14 @@ QString localHelpPath(const QString& argument) {
 }
 
 CommandLine parseCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
-    parser.addOption(help);
-    parser.addOption(version);
-    acceptQtOptions(&parser);
-
+    const ProgramArguments read = readProgramArguments(arguments, 2);
     CommandLine result;
-    const bool parsed = parser.parse(arguments);
-    if (parser.isSet(help)) {
-        result.request = CommandLine::Request::Usage;
-    } else if (parser.isSet(version)) {
-        result.request = CommandLine::Request::Version;
-    } else if (!parsed) {
-        result.request = CommandLine::Request::Error;
-        result.error = parser.errorText();
-    } else if (parser.positionalArguments().size() > 2) {
-        result.request = CommandLine::Request::Error;
-        result.error = QStringLiteral("Too many arguments.");
-    }
+    result.request = read.request;
+    result.error = read.error;
     if (result.request != CommandLine::Request::Show)
         return result;
 
-    const QStringList positional = parser.positionalArguments();
+    const QStringList& positional = read.positional;
     if (!positional.isEmpty())
         result.helpFile = localHelpPath(positional.at(0));
     if (positional.size() == 2) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "commandline/programrequest.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,12 +12,7 @@ inline constexpr int HelpFinderCommand = 11;
 
 // What `versifex-help [HELPFILE [COMMAND]]` asked for.
 struct CommandLine {
-    enum class Request {
-        Show,    // show the help
-        Usage,   // -h or --help: print usageText() and exit
-        Version, // -v or --version: print versionText() and exit
-        Error,   // the arguments were wrong: print the error and the usage text, exit with 2
-    };
+    using Request = ProgramRequest;
     Request request = Request::Show;
     QString helpFile; // a local path, already mapped by localHelpPath(); empty: built-in help
     int command = 0;  // 0 when none was given or it was not a number
@@ -30,7 +27,7 @@ QString localHelpPath(const QString& argument);
 // Reads the arguments of the program; the first element is the program itself. Qt's own
 // options (-platform NAME, -style NAME, -reverse, ...) are accepted and left to the
 // application, so the arguments can be read before it starts; -h and -v are answered even
-// after them.
+// after them. More than two arguments are an error.
 CommandLine parseCommandLine(const QStringList& arguments);
 
 // The texts printed for --help and --version.

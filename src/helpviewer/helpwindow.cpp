@@ -162,24 +162,38 @@ void HelpWindow::connectTopicLine(QLineEdit* line, QListWidget* list) {
     line->installEventFilter(this);
 }
 
-QWidget* HelpWindow::createIndexPage() {
-    auto* page = new QWidget;
-    auto* label = new QLabel(QStringLiteral("&Type the first letters of a keyword:"));
-    indexLine_ = new QLineEdit;
-    indexLine_->setObjectName(QStringLiteral("indexLine"));
-    indexLine_->setClearButtonEnabled(true);
-    label->setBuddy(indexLine_);
-    indexList_ = createTopicList(page);
-    indexList_->setObjectName(QStringLiteral("indexList"));
+// A page of a label naming the line under it (its buddy) and a list of topics below; `between`,
+// when given, sits between the line and the list. The line and the list are named
+// `name` + "Line" and `name` + "List".
+HelpWindow::TopicLinePage HelpWindow::createTopicLinePage(const QString& labelText,
+                                                          const QString& name, QWidget* between) {
+    TopicLinePage made;
+    made.page = new QWidget;
+    auto* label = new QLabel(labelText);
+    made.line = new QLineEdit;
+    made.line->setObjectName(name + QStringLiteral("Line"));
+    made.line->setClearButtonEnabled(true);
+    label->setBuddy(made.line);
+    made.list = createTopicList(made.page);
+    made.list->setObjectName(name + QStringLiteral("List"));
+    connectTopicLine(made.line, made.list);
 
-    connect(indexLine_, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
-    connectTopicLine(indexLine_, indexList_);
-
-    auto* layout = new QVBoxLayout(page);
+    auto* layout = new QVBoxLayout(made.page);
     layout->addWidget(label);
-    layout->addWidget(indexLine_);
-    layout->addWidget(indexList_, 1);
-    return page;
+    layout->addWidget(made.line);
+    if (between)
+        layout->addWidget(between);
+    layout->addWidget(made.list, 1);
+    return made;
+}
+
+QWidget* HelpWindow::createIndexPage() {
+    const TopicLinePage made = createTopicLinePage(
+        QStringLiteral("&Type the first letters of a keyword:"), QStringLiteral("index"));
+    indexLine_ = made.line;
+    indexList_ = made.list;
+    connect(indexLine_, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
+    return made.page;
 }
 
 void HelpWindow::fillIndex() {
@@ -206,26 +220,14 @@ void HelpWindow::fillIndex() {
 }
 
 QWidget* HelpWindow::createFindPage() {
-    auto* page = new QWidget;
-    auto* label = new QLabel(QStringLiteral("&Type the words to find:"));
-    findLine_ = new QLineEdit;
-    findLine_->setObjectName(QStringLiteral("findLine"));
-    findLine_->setClearButtonEnabled(true);
-    label->setBuddy(findLine_);
     findStatus_ = new QLabel;
     findStatus_->setObjectName(QStringLiteral("findStatus"));
-    findList_ = createTopicList(page);
-    findList_->setObjectName(QStringLiteral("findList"));
-
+    const TopicLinePage made = createTopicLinePage(QStringLiteral("&Type the words to find:"),
+                                                   QStringLiteral("find"), findStatus_);
+    findLine_ = made.line;
+    findList_ = made.list;
     connect(findLine_, &QLineEdit::textChanged, this, &HelpWindow::updateFind);
-    connectTopicLine(findLine_, findList_);
-
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(label);
-    layout->addWidget(findLine_);
-    layout->addWidget(findStatus_);
-    layout->addWidget(findList_, 1);
-    return page;
+    return made.page;
 }
 
 void HelpWindow::showTopic(int topic) {

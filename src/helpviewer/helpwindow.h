@@ -41,10 +41,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct TopicLinePage {
+        QWidget* page = nullptr;
+        QLineEdit* line = nullptr;
+        QListWidget* list = nullptr;
+    };
+
     QWidget* createContentsPage();
     void fillContents();
     void fillIndex();
     void connectTopicLine(QLineEdit* line, QListWidget* list);
+    TopicLinePage createTopicLinePage(const QString& labelText, const QString& name,
+                                      QWidget* between = nullptr);
     QWidget* createIndexPage();
     QWidget* createFindPage();
     void filterIndex(const QString& start);

@@ -1,3 +1,4 @@
+#include "commandline/arguments.h"
 #include "helpviewer/commandline.h"
 #include "helpviewer/helpdocument.h"
 #include "helpviewer/helpwindow.h"
@@ -11,14 +12,8 @@
 
 namespace {
 
+using namespace versifex;
 using namespace versifex::help;
-
-QStringList argumentList(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    return arguments;
-}
 
 // Tells on standard error why the built-in help is shown in place of a help file.
 LoadedHelp loadAndReport(const QString& path) {
@@ -33,20 +28,9 @@ LoadedHelp loadAndReport(const QString& path) {
 int main(int argc, char* argv[]) {
     // Read before the application starts: --help, --version and wrong arguments need no display.
     const CommandLine commandLine = parseCommandLine(argumentList(argc, argv));
-    switch (commandLine.request) {
-    case CommandLine::Request::Usage:
-        std::fputs(qPrintable(usageText()), stdout);
-        return 0;
-    case CommandLine::Request::Version:
-        std::fputs(qPrintable(versionText()), stdout);
-        return 0;
-    case CommandLine::Request::Error:
-        std::fprintf(stderr, "versifex-help: %s\n\n%s", qPrintable(commandLine.error),
-                     qPrintable(usageText()));
-        return 2;
-    case CommandLine::Request::Show:
-        break;
-    }
+    if (commandLine.request != CommandLine::Request::Show)
+        return answerRequest(commandLine.request, commandLine.error,
+                             {QStringLiteral("versifex-help"), usageText(), versionText()});
 
     // The application takes Qt's own options (-platform, -style, ...) out of argv.
     QApplication app(argc, argv);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The command line of versifex: --help and --version answer without a display and exit 0;
-# other arguments print the usage and exit 2, while Qt's own options still work.
+# The command line of versifex, all without a display: --help and --version answer and exit 0;
+# other arguments print the usage and exit 2, while Qt's own options are still accepted.
 #
 # Usage: versifex-cli.sh PATH/TO/versifex
 set -uo pipefail
@@ -32,23 +32,34 @@ expect() {
     fi
 }
 
-for option in --help -h; do
+for option in --help -h '-?'; do
     run 0 "$option"
     expect "$out" '^Usage: versifex \[options\]' "versifex $option prints the usage"
     expect "$out" 'looked up in the working' "the usage tells where the word lists are"
     [[ -s "$err" ]] && { echo "FAIL: versifex $option wrote to stderr" >&2; failures=$((failures + 1)); }
 done
 
-for option in --version -v; do
-    run 0 "$option"
-    expect "$out" '^versifex 2\.0$' "versifex $option prints the version"
+for arguments in --version -v "-platform offscreen --version" "-style fusion -reverse -v"; do
+    # shellcheck disable=SC2086 # the options are words of their own
+    run 0 $arguments
+    expect "$out" '^versifex 2\.0$' "versifex $arguments prints the version"
 done
 
-# Qt's -platform is taken by the application; what is left is refused with the usage.
-run 2 -platform offscreen --bogus
-expect "$err" "^versifex: unknown option '--bogus'\.$" "an unknown option is named"
-expect "$err" '^Usage: versifex' "an unknown option prints the usage"
+# Help wins over a wrong argument beside it.
+run 0 --bogus --help
+expect "$out" '^Usage: versifex \[options\]' "help beside an unknown option prints the usage"
+
+# Wrong arguments are refused with the usage, also after Qt's own options.
+for arguments in --bogus -bogus "-platform offscreen --bogus"; do
+    # shellcheck disable=SC2086
+    run 2 $arguments
+    expect "$err" "^versifex: Unknown option 'bogus'\.$" "versifex $arguments names the option"
+    expect "$err" '^Usage: versifex \[options\]' "versifex $arguments prints the usage"
+    [[ -s "$out" ]] && { echo "FAIL: versifex $arguments wrote to stdout" >&2; failures=$((failures + 1)); }
+done
 run 2 -platform offscreen words.txt
-expect "$err" "^versifex: unexpected argument 'words.txt'\.$" "an argument is refused"
+expect "$err" "^versifex: Unexpected argument 'words.txt'\.$" "an argument is refused"
+run 2 -platform
+expect "$err" "^versifex: Missing value after '-platform'\.$" "a Qt option without its value is refused"
 
 exit $((failures > 0))

@@ -1,0 +1,12 @@
+#include "commandline/arguments.h"
+
+namespace versifex {
+
+QStringList argumentList(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+} // namespace versifex
