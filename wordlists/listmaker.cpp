@@ -4,7 +4,6 @@
 
 #include <QCollator>
 #include <QCollatorSortKey>
-#include <QStringDecoder>
 #include <algorithm>
 #include <vector>
 
@@ -27,10 +26,8 @@ struct Keyed {
 QStringList decodeWords(QByteArrayView bytes) {
     Utf8Detector detector;
     detector.feed(bytes);
-    QStringDecoder decoder =
-        detector.isUtf8() ? QStringDecoder(QStringDecoder::Utf8) : QStringDecoder("windows-1252");
-    const QString text = decoder(bytes);
-    return text.split(u'\n', Qt::SkipEmptyParts);
+    const ListCodec codec(detector.isUtf8() ? ListEncoding::Utf8 : ListEncoding::Windows1252);
+    return codec.decode(bytes).split(u'\n', Qt::SkipEmptyParts);
 }
 
 QStringList cleanWords(QStringList words, const ListRecipe& recipe) {
