@@ -50,6 +50,13 @@ qsizetype findBreakAfter(const char* d, qsizetype i, qsizetype end, char last, b
     return -1;
 }
 
+// Where the line that ends at d[at] starts, looking back no further than floor.
+qsizetype lineStart(const char* d, qsizetype at, qsizetype floor) {
+    while (at > floor && !isBreak(d[at - 1]))
+        --at;
+    return at;
+}
+
 // Where the line after the break at d[at] starts: a CR LF is one break.
 qsizetype afterBreak(const char* d, qsizetype at, qsizetype end) {
     return at + (d[at] == '\r' && at + 1 < end && d[at + 1] == '\n' ? 2 : 1);
@@ -112,6 +119,7 @@ private:
     bool candidate(QByteArrayView line, bool cut);
     bool file(QByteArrayView bytes, bool cut);
     void openPage();
+    void put(size_t page, QByteArrayView bytes, bool cut);
     bool decide();
 
     WordListReader& dic_;
@@ -208,9 +216,7 @@ bool Scan::searchLines(const char* d, qsizetype from, qsizetype to, bool last) {
         if (any ? (d[at] == '\n' && at > from && d[at - 1] == '\r')
                 : std::memcmp(d + at - n, ending.data(), static_cast<size_t>(n)) != 0)
             continue;
-        qsizetype start = at;
-        while (start > floor && !isBreak(d[start - 1]))
-            --start;
+        const qsizetype start = lineStart(d, at, floor);
         floor = at + 1;
         if (!candidate(QByteArrayView(d + start, at - start), false))
             return false;
@@ -219,9 +225,7 @@ bool Scan::searchLines(const char* d, qsizetype from, qsizetype to, bool last) {
     }
     if (!last || to == from || isBreak(d[to - 1]))
         return true;
-    qsizetype start = to;
-    while (start > floor && !isBreak(d[start - 1]))
-        --start;
+    const qsizetype start = lineStart(d, to, floor);
     const QByteArrayView line(d + start, to - start);
     return !line.endsWith(ending) || candidate(line, false);
 }
@@ -240,9 +244,7 @@ bool Scan::file(QByteArrayView bytes, bool cut) {
         return false;
     ++hits_;
     if (codec_) {
-        QString& page = store_.results[static_cast<size_t>(store_.curpage)];
-        codec_->appendHit(page, bytes, cut);
-        page += u' ';
+        put(static_cast<size_t>(store_.curpage), bytes, cut);
     } else {
         waiting_ += bytes;
         waitingEnds_.push_back(waiting_.size());
@@ -257,6 +259,13 @@ void Scan::openPage() {
     pageFull_ = false;
 }
 
+// Decodes a hit onto the end of its page, followed by the space that separates the words.
+void Scan::put(size_t page, QByteArrayView bytes, bool cut) {
+    QString& text = store_.results[page];
+    codec_->appendHit(text, bytes, cut);
+    text += u' ';
+}
+
 // Settles the hits' encoding and puts the waiting hits on their pages: false when the list
 // turned out to be in another encoding than the lines were matched in, and that matters.
 bool Scan::decide() {
@@ -266,11 +275,9 @@ bool Scan::decide() {
     codec_.emplace(neutral_ ? found : assumed_);
     qsizetype begin = 0;
     for (size_t k = 0; k < waitingEnds_.size(); ++k) {
-        QString& page = store_.results[k / PageStore::PageSize + 1];
         const qsizetype end = waitingEnds_[k];
-        codec_->appendHit(page, QByteArrayView(waiting_).sliced(begin, end - begin),
-                          waitingCut_[k]);
-        page += u' ';
+        put(k / PageStore::PageSize + 1, QByteArrayView(waiting_).sliced(begin, end - begin),
+            waitingCut_[k]);
         begin = end;
     }
     waiting_.clear();
