@@ -13,6 +13,11 @@ namespace {
 constexpr int HandOverTimeoutMs = 10000;
 constexpr char Taken = '1';
 
+// The socket on which the session's viewer listens.
+QString socketIn(const QString& folder) {
+    return folder + QStringLiteral("/versifex-help.socket");
+}
+
 } // namespace
 
 ViewerSession::ViewerSession(const QString& folder, QObject* parent)
@@ -33,7 +38,7 @@ bool ViewerSession::handOverOrListen(const ViewerRequest& request) {
 
 bool ViewerSession::handOver(const ViewerRequest& request) const {
     QLocalSocket socket;
-    socket.connectToServer(folder_ + QStringLiteral("/versifex-help.socket"));
+    socket.connectToServer(socketIn(folder_));
     if (!socket.waitForConnected(HandOverTimeoutMs))
         return false;
     QDataStream out(&socket);
@@ -48,7 +53,7 @@ bool ViewerSession::handOver(const ViewerRequest& request) const {
 }
 
 void ViewerSession::listen() {
-    const QString name = folder_ + QStringLiteral("/versifex-help.socket");
+    const QString name = socketIn(folder_);
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     // A socket that no viewer answered on under the lock was left by one that ended (or hangs).
