@@ -8,23 +8,21 @@
 
 namespace {
 
-constexpr int LargestWindowIcon = 64;
-const QString IconFolder = QStringLiteral(":/skins/icons");
 const QString IconPrefix = QStringLiteral("versifex-");
 const QString IconSuffix = QStringLiteral(".png");
 
 class ProgramIconEngine : public QIconEngine {
 public:
     // The sizes there are, each with its file; pictures are decoded only when asked for.
-    ProgramIconEngine() {
-        const QDir folder(IconFolder);
+    ProgramIconEngine(const QString& folderPath, int largest) {
+        const QDir folder(folderPath);
         // Filtered by hand: a name filter would load the regular-expression library.
         for (const QString& name : folder.entryList(QDir::Files)) {
             if (!name.startsWith(IconPrefix) || !name.endsWith(IconSuffix))
                 continue;
             const int side =
                 QStringView(name).sliced(IconPrefix.size()).chopped(IconSuffix.size()).toInt();
-            if (side > 0 && side <= LargestWindowIcon)
+            if (side > 0 && side <= largest)
                 sizes_[side] = {folder.filePath(name), QPixmap()};
         }
         Q_ASSERT(!sizes_.empty());
@@ -74,6 +72,6 @@ private:
 
 } // namespace
 
-QIcon programIcon() {
-    return QIcon(new ProgramIconEngine);
+QIcon programIcon(const QString& folder, int largest) {
+    return QIcon(new ProgramIconEngine(folder, largest));
 }

@@ -1,10 +1,10 @@
 #include "helpviewer/helpwindow.h"
 
+#include "controls/programicon.h"
 #include "helpviewer/outsideresources.h"
 #include "helpviewer/viewercolours.h"
 
 #include <QCoreApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,14 +25,6 @@ namespace {
 constexpr int TopicRole = Qt::UserRole;
 
 enum Page { ContentsPage, IndexPage, FindPage };
-
-QIcon programIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 96, 128, 256})
-        icon.addFile(QStringLiteral(":/versifex/help/icons/versifex-%1.png").arg(size),
-                     QSize(size, size));
-    return icon;
-}
 
 QListWidget* createTopicList(QWidget* parent) {
     auto* list = new QListWidget(parent);
@@ -64,7 +56,7 @@ QVariant TopicBrowser::loadResource(int type, const QUrl& name) {
 
 HelpWindow::HelpWindow(const LoadedHelp& help, int command, QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Versifex Help"));
-    setWindowIcon(programIcon());
+    setWindowIcon(programIcon(QStringLiteral(":/versifex/help/icons"), 256));
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("helpTabs"));
