@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString Version = QStringLiteral("2.0");
-
 QString usageText() {
     QString lists;
     for (const Language& language : Languages)
@@ -35,15 +33,16 @@ int main(int argc, char* argv[]) {
     const versifex::ProgramArguments asked =
         versifex::readProgramArguments(versifex::argumentList(argc, argv), 0);
     if (asked.request != versifex::ProgramRequest::Show)
-        return versifex::answerRequest(asked.request, asked.error,
-                                       {QStringLiteral("versifex"), usageText(),
-                                        QStringLiteral("versifex %1\n").arg(Version)});
+        return versifex::answerRequest(
+            asked.request, asked.error,
+            {QStringLiteral("versifex"), usageText(),
+             QStringLiteral("versifex %1\n").arg(versifex::ProgramVersion)});
 
     // The application takes Qt's own options (-platform, -style, ...) out of argv.
     QApplication app(argc, argv);
     // The X11 window class, which the desktop entry's StartupWMClass names.
     QApplication::setApplicationName(QStringLiteral("versifex"));
-    QApplication::setApplicationVersion(Version);
+    QApplication::setApplicationVersion(versifex::ProgramVersion);
     QApplication::setDesktopFileName(QStringLiteral("org.example.versifex"));
     auto* window = new Versifex;
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,9 @@ struct ProgramArguments {
 // are read as long options (-platform). Help and version are answered even beside a wrong
 // argument.
 ProgramArguments readProgramArguments(const QStringList& arguments, qsizetype positionalLimit);
+
+// The version of Versifex, which both programs report.
+inline constexpr QLatin1StringView ProgramVersion("2.0");
 
 // The texts a program answers with when it opens no window.
 struct ProgramTexts {

@@ -55,7 +55,7 @@ QString usageText() {
 
 QString versionText() {
     // The version of the program whose help this is.
-    return QStringLiteral("versifex-help 2.0\n");
+    return QStringLiteral("versifex-help %1\n").arg(ProgramVersion);
 }
 
 } // namespace versifex::help
