@@ -49,6 +49,31 @@ bool isContinuation(char b) {
     return (static_cast<unsigned char>(b) & 0xC0) == 0x80;
 }
 
+QChar hitCharacter(char16_t c) {
+    return QChar(isControl(c) ? Replacement : c);
+}
+
+// Decodes a hit's ASCII and two-byte sequences, most of any list, itself, and hands the rest
+// from the first other byte on to decoder, which also shows broken sequences as U+FFFD.
+QChar* decodeUtf8Hit(QChar* out, QByteArrayView bytes, QStringDecoder& decoder) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    while (p < end) {
+        if (*p < 0x80) {
+            *out++ = hitCharacter(*p++);
+        } else if (*p >= 0xC2 && *p <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
+            *out++ = hitCharacter(static_cast<char16_t>((p[0] & 0x1F) << 6 | (p[1] & 0x3F)));
+            p += 2;
+        } else {
+            QChar* const from = out;
+            out = decoder.appendToBuffer(out, QByteArrayView(p, end));
+            std::transform(from, out, from, [](QChar c) { return hitCharacter(c.unicode()); });
+            break;
+        }
+    }
+    return out;
+}
+
 // Shortens the hit at page[from..] to "…" and its last HitCharacters - 1 characters when it is
 // longer than HitCharacters or was cut before. A character is a code point: a surrogate pair
 // is never split.
@@ -111,12 +136,8 @@ void ListCodec::appendHit(QString& page, QByteArrayView bytes, bool cut) const {
         while (cut && !bytes.isEmpty() && isContinuation(bytes.front()))
             bytes = bytes.sliced(1);
         page.resize(from + bytes.size());
-        const QChar* end = utf8_.appendToBuffer(page.data() + from, bytes);
+        const QChar* end = decodeUtf8Hit(page.data() + from, bytes, utf8_);
         page.truncate(end - page.constData());
-        QChar* text = page.data();
-        for (qsizetype i = from; i < page.size(); ++i)
-            if (isControl(text[i].unicode()))
-                text[i] = QChar(Replacement);
     } else {
         page.resize(from + bytes.size());
         decodeWindows1252(page.data() + from, bytes, Windows1252Hit);

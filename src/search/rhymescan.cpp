@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <cstring>
 #include <optional>
-#include <vector>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -75,7 +74,6 @@ struct Needles {
         if (ending && (ending->contains('\n') || ending->contains('\r')))
             ending.reset();
     }
-    bool operator==(const Needles&) const = default;
 };
 
 // A line longer than a block, as its pieces go by: its length, its last bytes, and whether it
@@ -99,15 +97,14 @@ struct LongLine {
     }
 };
 
-// One pass over the list. The lines are matched in the encoding the first block suggests;
-// when the whole list proves it wrong and that changes what matches, the pass gives up and
-// the list is scanned again. Hits wait as bytes until the encoding is settled.
+// One pass over the list. Each block's lines are matched and decoded in the encoding the
+// bytes read so far suggest. Until a list shows a byte beyond ASCII, its lines read the same
+// in both encodings, so a list that turns out to be UTF-8 later loses nothing. One that looked
+// like UTF-8 and proves to be Windows-1252 is scanned again.
 class Scan {
 public:
     Scan(WordListReader& dic, const QString& ending, const QString& word, PageStore& store)
-        : dic_(dic), endingText_(ending), wordText_(word), store_(store),
-          needles_(ListEncoding::Windows1252, ending, word),
-          neutral_(needles_ == Needles(ListEncoding::Utf8, ending, word)) {}
+        : dic_(dic), endingText_(ending), wordText_(word), store_(store) {}
 
     // Nothing when the pass must be made again in the encoding now settled.
     std::optional<ScanOutcome> run();
@@ -119,20 +116,14 @@ private:
     bool candidate(QByteArrayView line, bool cut);
     bool file(QByteArrayView bytes, bool cut);
     void openPage();
-    void put(size_t page, QByteArrayView bytes, bool cut);
-    bool decide();
+    bool follow();
 
     WordListReader& dic_;
     const QString& endingText_;
     const QString& wordText_;
     PageStore& store_;
-    Needles needles_;
-    const bool neutral_; // the ending and the word are the same bytes in both encodings
-    ListEncoding assumed_ = ListEncoding::Windows1252;
-    std::optional<ListCodec> codec_; // the hits' encoding once decided
-    QByteArray waiting_;             // the hits' bytes until then, one after the other
-    std::vector<qsizetype> waitingEnds_;
-    std::vector<bool> waitingCut_;
+    std::optional<Needles> needles_; // the ending and the word in the codec's encoding
+    std::optional<ListCodec> codec_; // the encoding the lines are read in
     LongLine long_;
     qint16 hits_ = 0;
     bool pageFull_ = false; // the last hit filled its page: the next line opens another
@@ -142,12 +133,12 @@ std::optional<ScanOutcome> Scan::run() {
     store_.clear();
     store_.curpage = 1;
     std::optional<ListBlock> block = dic_.nextBlock();
-    assumed_ = dic_.encoding();
-    needles_ = Needles(assumed_, endingText_, wordText_);
     if (block && block->last && block->bytes.isEmpty())
         return ScanOutcome{0, ScanStop::EmptyList};
     ScanStop stop = ScanStop::Finished;
     for (; block; block = dic_.nextBlock()) {
+        if (!follow())
+            return std::nullopt;
         if (pageFull_ && !block->bytes.isEmpty())
             openPage();
         if (!searchBlock(*block)) {
@@ -155,8 +146,6 @@ std::optional<ScanOutcome> Scan::run() {
             dic_.settleEncoding();
             break;
         }
-        if (!codec_ && dic_.encodingSettled() && !decide())
-            return std::nullopt;
         if (block->last)
             break;
     }
@@ -165,9 +154,23 @@ std::optional<ScanOutcome> Scan::run() {
         if (pageFull_)
             openPage();
     }
-    if (!codec_ && !decide())
+    if (!follow())
         return std::nullopt;
     return ScanOutcome{hits_, stop};
+}
+
+// Reads on in the encoding the reader now suggests: false when the lines so far were read as
+// UTF-8 and the list proved to be Windows-1252. A change the other way comes before the
+// first byte beyond ASCII, which reads the same in both.
+bool Scan::follow() {
+    const ListEncoding now = dic_.encoding();
+    if (codec_ && codec_->encoding() == now)
+        return true;
+    if (codec_ && codec_->encoding() == ListEncoding::Utf8)
+        return false;
+    codec_.emplace(now);
+    needles_.emplace(now, endingText_, wordText_);
+    return true;
 }
 
 bool Scan::searchBlock(const ListBlock& block) {
@@ -178,7 +181,7 @@ bool Scan::searchBlock(const ListBlock& block) {
     if (!block.continuesLine)
         long_ = LongLine();
     const qsizetype at = block.lineGoesOn ? -1 : findBreakAfter(d, 0, to, 0, true);
-    long_.add(QByteArrayView(d, at < 0 ? to : at), needles_.word);
+    long_.add(QByteArrayView(d, at < 0 ? to : at), needles_->word);
     if (block.lineGoesOn)
         return true;
     if (!endLongLine())
@@ -192,8 +195,8 @@ bool Scan::searchBlock(const ListBlock& block) {
 }
 
 bool Scan::endLongLine() {
-    if (!needles_.ending || !QByteArrayView(long_.tail).endsWith(*needles_.ending) ||
-        long_.isWord(needles_.word))
+    if (!needles_->ending || !QByteArrayView(long_.tail).endsWith(*needles_->ending) ||
+        long_.isWord(needles_->word))
         return true;
     return file(long_.tail, long_.length > long_.tail.size());
 }
@@ -201,9 +204,9 @@ bool Scan::endLongLine() {
 // The lines of d[from, to), each with its break but the list's last one: only those whose
 // ending matches are visited, each walked back to its start from the break after it.
 bool Scan::searchLines(const char* d, qsizetype from, qsizetype to, bool last) {
-    if (!needles_.ending)
+    if (!needles_->ending)
         return true;
-    const QByteArrayView ending = *needles_.ending;
+    const QByteArrayView ending = *needles_->ending;
     const qsizetype n = ending.size();
     const bool any = n == 0;
     const char lastByte = any ? '\0' : ending.back();
@@ -231,7 +234,7 @@ bool Scan::searchLines(const char* d, qsizetype from, qsizetype to, bool last) {
 }
 
 bool Scan::candidate(QByteArrayView line, bool cut) {
-    if (needles_.word && line == *needles_.word)
+    if (needles_->word && line == *needles_->word)
         return true;
     if (line.size() > ListCodec::HitBytes)
         return file(line.last(ListCodec::HitBytes), true);
@@ -243,13 +246,10 @@ bool Scan::file(QByteArrayView bytes, bool cut) {
     if (hits_ == MaxHits)
         return false;
     ++hits_;
-    if (codec_) {
-        put(static_cast<size_t>(store_.curpage), bytes, cut);
-    } else {
-        waiting_ += bytes;
-        waitingEnds_.push_back(waiting_.size());
-        waitingCut_.push_back(cut);
-    }
+    // Decoded onto the end of its page, followed by the space that separates the words.
+    QString& text = store_.results[static_cast<size_t>(store_.curpage)];
+    codec_->appendHit(text, bytes, cut);
+    text += u' ';
     pageFull_ = hits_ % PageStore::PageSize == 0;
     return true;
 }
@@ -257,33 +257,6 @@ bool Scan::file(QByteArrayView bytes, bool cut) {
 void Scan::openPage() {
     ++store_.curpage;
     pageFull_ = false;
-}
-
-// Decodes a hit onto the end of its page, followed by the space that separates the words.
-void Scan::put(size_t page, QByteArrayView bytes, bool cut) {
-    QString& text = store_.results[page];
-    codec_->appendHit(text, bytes, cut);
-    text += u' ';
-}
-
-// Settles the hits' encoding and puts the waiting hits on their pages: false when the list
-// turned out to be in another encoding than the lines were matched in, and that matters.
-bool Scan::decide() {
-    const ListEncoding found = dic_.encoding();
-    if (!neutral_ && found != assumed_ && dic_.encodingSettled())
-        return false;
-    codec_.emplace(neutral_ ? found : assumed_);
-    qsizetype begin = 0;
-    for (size_t k = 0; k < waitingEnds_.size(); ++k) {
-        const qsizetype end = waitingEnds_[k];
-        put(k / PageStore::PageSize + 1, QByteArrayView(waiting_).sliced(begin, end - begin),
-            waitingCut_[k]);
-        begin = end;
-    }
-    waiting_.clear();
-    waitingEnds_.clear();
-    waitingCut_.clear();
-    return true;
 }
 
 } // namespace
