@@ -15,8 +15,10 @@
 #include <QString>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #ifndef VERSIFEX_BENCH_LIST
@@ -57,6 +59,9 @@ struct Lists {
         crlf = write(QStringLiteral("crlf.lexik"), QByteArray(bytes).replace("\n", "\r\n"));
         QStringDecoder decoder("windows-1252");
         utf8 = write(QStringLiteral("utf8.lexik"), QString(decoder.decode(bytes)).toUtf8());
+        // The reader keeps the encoding only of files unchanged for a second: every
+        // iteration of a benchmark finds them alike.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     }
     QString write(const QString& name, const QByteArray& bytes) const {
         QFile file(dir.filePath(name));
@@ -71,15 +76,21 @@ const Lists& lists() {
     return all;
 }
 
-void runScan(benchmark::State& state, const QString& path, const QString& word, int n) {
+// Scans the list at path in every iteration, each time with a new reader when firstScan is
+// set, else with one reader, as the window does, which knows the list's encoding after the
+// first scan.
+void runScan(benchmark::State& state, const QString& path, const QString& word, int n,
+             bool firstScan) {
     if (path.isEmpty() || lists().size < 0) {
         state.SkipWithError("cannot read " VERSIFEX_BENCH_LIST);
         return;
     }
     PageStore store;
     ScanOutcome outcome;
-    WordListReader dic;
+    WordListReader reused;
     for (auto _ : state) {
+        WordListReader fresh;
+        WordListReader& dic = firstScan ? fresh : reused;
         if (!dic.open(path)) {
             state.SkipWithError("cannot open the list");
             return;
@@ -95,7 +106,12 @@ void runScan(benchmark::State& state, const QString& path, const QString& word, 
 
 // A scan of one of the lists for a word with an ending of n characters.
 void BM_Scan(benchmark::State& state, QString Lists::*list, const char16_t* word, int n) {
-    runScan(state, lists().*list, QString::fromUtf16(word), n);
+    runScan(state, lists().*list, QString::fromUtf16(word), n, false);
+}
+
+// The same, the first time the list is scanned: its encoding is settled on the way.
+void BM_FirstScan(benchmark::State& state, QString Lists::*list, const char16_t* word, int n) {
+    runScan(state, lists().*list, QString::fromUtf16(word), n, true);
 }
 
 // Reads the list once in every iteration, in blocks of the reader's size, and adds up what
@@ -158,6 +174,10 @@ BENCHMARK_CAPTURE(BM_Scan, ZeitungUngCr, &Lists::cr, u"Zeitung", 3)->Unit(benchm
 BENCHMARK_CAPTURE(BM_Scan, ZeitungUngCrLf, &Lists::crlf, u"Zeitung", 3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Scan, ZeitungUngUtf8, &Lists::utf8, u"Zeitung", 3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstScan, ZeitungUng, &Lists::lf, u"Zeitung", 3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstScan, ZeitungUngUtf8, &Lists::utf8, u"Zeitung", 3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Scan, Maedchen, &Lists::lf, u"Mädchen", 6)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Scan, MaedchenUtf8, &Lists::utf8, u"Mädchen", 6)

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,22 @@
 namespace {
 QString systemReason(int code) {
     return qt_error_string(code);
+}
+
+qint64 nanoseconds(const timespec& t) {
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// The file's fingerprint, unless it changed in the last second: the system stamps changes in
+// ticks, so a file written now may be written again, to the same size, under the same stamp.
+std::optional<ListFingerprint> fingerprintOf(const struct stat& info) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const qint64 changed = nanoseconds(info.st_ctim);
+    if (nanoseconds(now) - changed < 1'000'000'000)
+        return std::nullopt;
+    return ListFingerprint{info.st_dev, info.st_ino, info.st_size, nanoseconds(info.st_mtim),
+                           changed};
 }
 } // namespace
 
@@ -33,7 +50,7 @@ std::unique_ptr<FileSource> FileSource::open(const QString& path, QString* error
         *error = reason;
         return nullptr;
     }
-    return std::unique_ptr<FileSource>(new FileSource(fd, info.st_size));
+    return std::unique_ptr<FileSource>(new FileSource(fd, info.st_size, fingerprintOf(info)));
 }
 
 FileSource::~FileSource() {

@@ -26,8 +26,10 @@ void WordListReader::open(std::unique_ptr<BlockSource> source, const QString& na
     if (!block_)
         block_ = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(BlockSize));
     size_ = source_->size();
-    detector_ = Utf8Detector();
-    validated_ = 0;
+    const std::optional<ListFingerprint> fingerprint = source_->fingerprint();
+    const bool known = known_ && fingerprint && known_->fingerprint == *fingerprint;
+    detector_ = known ? known_->detector : Utf8Detector();
+    validated_ = known ? size_ : 0;
     rewind();
 }
 
@@ -52,13 +54,21 @@ bool WordListReader::readMore(qsizetype* end) {
         return false;
     }
     const qint64 fresh = std::min(n, readTo_ + n - validated_);
-    if (fresh > 0 && detector_.stillValid()) {
-        detector_.feed(QByteArrayView(into + n - fresh, fresh));
-        validated_ = readTo_ + n;
-    }
+    if (fresh > 0 && detector_.stillValid())
+        validate(into + n - fresh, fresh);
     readTo_ += n;
     *end += n;
     return true;
+}
+
+// Feeds the detector the bytes up to validated_ + size, and keeps the outcome once settled.
+void WordListReader::validate(const char* bytes, qint64 size) {
+    detector_.feed(QByteArrayView(bytes, size));
+    validated_ += size;
+    if (!encodingSettled())
+        return;
+    if (const std::optional<ListFingerprint> fingerprint = source_->fingerprint())
+        known_ = KnownList{*fingerprint, detector_};
 }
 
 qsizetype WordListReader::lastBreak(qsizetype from, qsizetype end) const {

@@ -21,7 +21,8 @@ struct ListBlock {
 // final line break adds no empty line; a UTF-8 byte-order mark at the start is no part of the
 // first line. Memory stays at one block whatever the list's size. The list is read to the
 // size it had when it was opened: a list that grows meanwhile is read that far, one that
-// ends before is a read error.
+// ends before is a read error. The encoding of the last list settled is kept: opened again
+// unchanged, it is known at once.
 class WordListReader {
 public:
 #ifdef VERSIFEX_LIST_BLOCK_SIZE
@@ -65,7 +66,14 @@ public:
 
 private:
     bool readMore(qsizetype* end);
+    void validate(const char* bytes, qint64 size);
     qsizetype lastBreak(qsizetype from, qsizetype end) const;
+
+    // A list whose encoding was settled, with the detector as it ended.
+    struct KnownList {
+        ListFingerprint fingerprint;
+        Utf8Detector detector;
+    };
 
     std::unique_ptr<BlockSource> source_; // the list in hand; null before the first opening
     QString name_;                        // the name it was opened by
@@ -80,4 +88,6 @@ private:
     bool atStart_ = true;                 // nothing handed out yet: a byte-order mark may come
     Utf8Detector detector_;               // has seen every byte before offset validated_
     qint64 validated_ = 0;                // the bytes from here on are new to the detector
+    std::optional<KnownList> known_;      // the last list settled: opened unchanged, not read
+                                          //   again to settle its encoding
 };

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -44,6 +45,9 @@ private slots:
     void encoding_data();
     void encoding();
     void rewindKeepsTheEncoding();
+    void encodingOfAnUnchangedListIsKnown_data();
+    void encodingOfAnUnchangedListIsKnown();
+    void fileFingerprints();
     void unopenableLists_data();
     void unopenableLists();
     void failedOpeningKeepsTheStreamInHand();
@@ -163,6 +167,62 @@ void WordListReaderTest::rewindKeepsTheEncoding() {
     QCOMPARE(lines.size(), WordListReader::BlockSize + 1);
     QCOMPARE(lines.first(), QByteArray("sol"));
     QCOMPARE(reader.encoding(), ListEncoding::Utf8);
+}
+
+void WordListReaderTest::encodingOfAnUnchangedListIsKnown_data() {
+    QTest::addColumn<std::optional<ListFingerprint>>("reopened");
+    QTest::addColumn<bool>("known");
+    const ListFingerprint first{1, 2, 3, 4, 5};
+    const auto changed = [&](qint64 ListFingerprint::*field) {
+        ListFingerprint other = first;
+        other.*field += 1;
+        return std::optional(other);
+    };
+    QTest::newRow("unchanged") << std::optional(first) << true;
+    QTest::newRow("another size") << changed(&ListFingerprint::size) << false;
+    QTest::newRow("modified") << changed(&ListFingerprint::modified) << false;
+    QTest::newRow("written to") << changed(&ListFingerprint::changed) << false;
+    ListFingerprint otherFile = first;
+    otherFile.inode += 1;
+    QTest::newRow("another file") << std::optional(otherFile) << false;
+    QTest::newRow("no fingerprint") << std::optional<ListFingerprint>() << false;
+}
+
+void WordListReaderTest::encodingOfAnUnchangedListIsKnown() {
+    QFETCH(std::optional<ListFingerprint>, reopened);
+    QFETCH(bool, known);
+    WordListReader reader;
+    auto utf8 = std::make_unique<MemorySource>("canci\xc3\xb3n\n");
+    utf8->setFingerprint(ListFingerprint{1, 2, 3, 4, 5});
+    reader.open(std::move(utf8), QStringLiteral("es.lexik"));
+    readAll(reader);
+    QCOMPARE(reader.encoding(), ListEncoding::Utf8);
+
+    // Bytes that are not UTF-8 under the fingerprint: read again only when it differs.
+    auto windows1252 = std::make_unique<MemorySource>("canci\xf3n\n");
+    windows1252->setFingerprint(reopened);
+    reader.open(std::move(windows1252), QStringLiteral("es.lexik"));
+    QCOMPARE(reader.encodingSettled(), known);
+    readAll(reader);
+    QCOMPARE(reader.encoding(), known ? ListEncoding::Utf8 : ListEncoding::Windows1252);
+}
+
+void WordListReaderTest::fileFingerprints() {
+    // A file written a moment ago may be written again under the same stamps: it has none.
+    QTemporaryDir dir;
+    QFile fresh(dir.filePath(QStringLiteral("fresh.lexik")));
+    QVERIFY(fresh.open(QIODevice::WriteOnly) && fresh.write("sol\n") == 4);
+    fresh.close();
+    QString error;
+    QVERIFY(FileSource::open(fresh.fileName(), &error));
+    QVERIFY(!FileSource::open(fresh.fileName(), &error)->fingerprint());
+
+    // This test's source, untouched while it was built: the same fingerprint at each opening.
+    const QString settled = QStringLiteral(__FILE__);
+    const auto once = FileSource::open(settled, &error);
+    QVERIFY(once && once->fingerprint());
+    QCOMPARE(once->fingerprint()->size, QFileInfo(settled).size());
+    QVERIFY(FileSource::open(settled, &error)->fingerprint() == once->fingerprint());
 }
 
 void WordListReaderTest::unopenableLists_data() {

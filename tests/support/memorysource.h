@@ -17,6 +17,7 @@ public:
     void failFromRead(int k) { failRead_ = k; }
     void shrinkTo(qint64 size) { bytes_.truncate(size); }
     void append(const QByteArray& bytes) { bytes_ += bytes; }
+    void setFingerprint(std::optional<ListFingerprint> fingerprint) { fingerprint_ = fingerprint; }
     // Whether a read has failed.
     bool failed() const { return failed_; }
     // The bytes handed out by all reads together.
@@ -38,6 +39,7 @@ public:
     }
     QString errorString() const override { return QStringLiteral("Input/output error"); }
     qint64 size() const override { return size_; }
+    std::optional<ListFingerprint> fingerprint() const override { return fingerprint_; }
 
 private:
     QByteArray bytes_;
@@ -47,4 +49,5 @@ private:
     int reads_ = 0;
     qint64 bytesRead_ = 0;
     bool failed_ = false;
+    std::optional<ListFingerprint> fingerprint_;
 };
