@@ -172,8 +172,10 @@ std::vector<ListLineSpan> seenLines(const QByteArray& list, qint64 cut) {
 // but TAB as U+FFFD, and a hit over 256 characters as "…" and its last 255.
 QString hitText(QByteArrayView bytes, ListEncoding encoding) {
     static QStringDecoder windows1252("windows-1252", QStringConverter::Flag::Stateless);
-    QString text =
-        encoding == ListEncoding::Utf8 ? QString::fromUtf8(bytes) : windows1252.decode(bytes);
+    // A U+FEFF that starts a line other than the first is a character of the word.
+    static QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless |
+                                                         QStringConverter::Flag::ConvertInitialBom);
+    QString text = encoding == ListEncoding::Utf8 ? utf8.decode(bytes) : windows1252.decode(bytes);
     for (QChar& c : text) {
         const char16_t u = c.unicode();
         if ((u < 0x20 && u != u'\t') || (u >= 0x7F && u < 0xA0) || u == 0x2028 || u == 0x2029)

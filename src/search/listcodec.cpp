@@ -100,7 +100,10 @@ void shorten(QString& page, qsizetype from, bool cut) {
 } // namespace
 
 ListCodec::ListCodec(ListEncoding encoding)
-    : encoding_(encoding), utf8_(QStringDecoder::Utf8, QStringConverter::Flag::Stateless) {}
+    : encoding_(encoding),
+      // A U+FEFF where the decoder is handed the rest of a hit is a character of the word.
+      utf8_(QStringDecoder::Utf8,
+            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom) {}
 
 std::optional<QByteArray> ListCodec::encode(QStringView text) const {
     if (encoding_ == ListEncoding::Utf8)
