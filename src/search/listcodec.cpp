@@ -1,11 +1,10 @@
 #include "search/listcodec.h"
 
+#include "search/bytechunks.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -97,6 +96,54 @@ void shorten(QString& page, qsizetype from, bool cut) {
     page.truncate(from + 1 + kept);
 }
 
+#ifdef __SSE2__
+// Runs of ASCII and two-byte sequences, as most lists hold, sixty-four bytes at a time: every
+// continuation byte follows a lead byte C2 to DF, and every such lead byte is followed by one.
+// Stops before a run with any other byte, and at an invalid sequence, clearing *valid.
+// *carry: the last byte looked at is a lead byte; *seen tells that a lead byte was seen.
+// Every run is checked whole, ASCII or not, as a branch on which it is would be mispredicted
+// half the time.
+template <typename Chunk>
+const unsigned char* twoByteText(const unsigned char* p, const unsigned char* end, quint32* carry,
+                                 quint32* seen, bool* valid) {
+    // As signed bytes: continuation 0x80 to 0xBF is below -64, lead 0xC2 to 0xDF is -62 to -33.
+    const auto masks = [](const Chunk& low, const Chunk& high, auto question) {
+        return quint64(question(low)) | quint64(question(high)) << 32;
+    };
+    quint64 leadBefore = *carry;
+    quint64 leads = 0;
+    for (; end - p >= 64; p += 64) {
+        const Chunk low = Chunk::load(p);
+        const Chunk high = Chunk::load(p + 32);
+        const quint64 continuation = masks(low, high, [](const Chunk& c) { return c.below(-64); });
+        const quint64 lead = masks(low, high, [](const Chunk& c) { return c.between(-63, -32); });
+        const quint64 nonAscii = masks(low, high, [](const Chunk& c) { return c.nonAscii(); });
+        const bool other = (continuation | lead) != nonAscii;
+        const bool broken = continuation != (lead << 1 | leadBefore);
+        if (other || broken) {
+            *valid = other;
+            break;
+        }
+        leads |= lead;
+        leadBefore = lead >> 63;
+    }
+    *carry = static_cast<quint32>(leadBefore);
+    *seen = leads != 0;
+    return p;
+}
+
+[[gnu::target("avx2"), gnu::flatten]] const unsigned char*
+twoByteTextAvx2(const unsigned char* p, const unsigned char* end, quint32* carry, quint32* seen,
+                bool* valid) {
+    return twoByteText<bytechunks::Avx2Chunk>(p, end, carry, seen, valid);
+}
+
+const unsigned char* twoByteTextSse2(const unsigned char* p, const unsigned char* end,
+                                     quint32* carry, quint32* seen, bool* valid) {
+    return twoByteText<bytechunks::Sse2Chunk>(p, end, carry, seen, valid);
+}
+#endif
+
 } // namespace
 
 ListCodec::ListCodec(ListEncoding encoding)
@@ -145,7 +192,9 @@ void ListCodec::appendHit(QString& page, QByteArrayView bytes, bool cut) const {
         page.resize(from + bytes.size());
         decodeWindows1252(page.data() + from, bytes, Windows1252Hit);
     }
-    shorten(page, from, cut);
+    // No character takes less than a byte: most hits are too short to shorten.
+    if (cut || bytes.size() > HitCharacters)
+        shorten(page, from, cut);
 }
 
 void Utf8Detector::feed(QByteArrayView bytes) {
@@ -153,8 +202,8 @@ void Utf8Detector::feed(QByteArrayView bytes) {
     const auto* const end = p + bytes.size();
     while (valid_ && p < end) {
         p = feedTwoByteText(p, end);
-        // One character's worth, then back to the fast path: at most sixteen bytes.
-        for (const auto* const stop = std::min(end, p + 16); valid_ && p < stop; ++p)
+        // Past the character that stopped it, then back to the fast path: one run's bytes.
+        for (const auto* const stop = std::min(end, p + 64); valid_ && p < stop; ++p)
             feedByte(*p);
     }
 }
@@ -162,35 +211,12 @@ void Utf8Detector::feed(QByteArrayView bytes) {
 const unsigned char* Utf8Detector::feedTwoByteText(const unsigned char* p,
                                                    const unsigned char* end) {
 #ifdef __SSE2__
-    // Runs of sixteen bytes of ASCII and two-byte sequences, as most lists hold, checked at
-    // once: every continuation byte follows a lead byte C2 to DF, and every such lead byte is
-    // followed by one. It stops before any other byte, or while a longer sequence is pending.
     if (pending_ > 1 || (pending_ == 1 && (low_ != 0x80 || high_ != 0xBF)))
         return p;
-    const auto mask = [](__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); };
-    // As signed bytes: continuation 0x80 to 0xBF is below -64, lead 0xC2 to 0xDF is -62 to -33.
-    const __m128i belowLead = _mm_set1_epi8(-64);
-    const __m128i aboveC1 = _mm_set1_epi8(-63);
-    const __m128i belowE0 = _mm_set1_epi8(-32);
-    unsigned carry = static_cast<unsigned>(pending_);
-    unsigned seen = 0;
-    for (; end - p >= 16; p += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const unsigned high = mask(bytes);
-        if ((high | carry) == 0)
-            continue;
-        const unsigned continuation = mask(_mm_cmplt_epi8(bytes, belowLead));
-        const unsigned lead =
-            mask(_mm_and_si128(_mm_cmpgt_epi8(bytes, aboveC1), _mm_cmplt_epi8(bytes, belowE0)));
-        if ((continuation | lead) != high)
-            break;
-        if (continuation != (((lead << 1) | carry) & 0xFFFF)) {
-            valid_ = false;
-            break;
-        }
-        seen |= lead;
-        carry = lead >> 15;
-    }
+    quint32 carry = static_cast<quint32>(pending_);
+    quint32 seen = 0;
+    p = bytechunks::useAvx2() ? twoByteTextAvx2(p, end, &carry, &seen, &valid_)
+                              : twoByteTextSse2(p, end, &carry, &seen, &valid_);
     pending_ = static_cast<int>(carry);
     multibyte_ = multibyte_ || seen != 0;
 #else

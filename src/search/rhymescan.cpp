@@ -1,11 +1,10 @@
 #include "search/rhymescan.h"
 
+#include "search/bytechunks.h"
+
 #include <QByteArray>
 #include <cstring>
 #include <optional>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -15,38 +14,64 @@ bool isBreak(char c) {
     return c == '\n' || c == '\r';
 }
 
-// The first line break in d[i, end) that follows the byte last, or any break when any is set;
-// -1 when there is none. Unless any is set, i must be at least 1. LF and CR are looked for in
-// the same pass, thirty-two bytes at a time where SSE2 is there.
-qsizetype findBreakAfter(const char* d, qsizetype i, qsizetype end, char last, bool any) {
 #ifdef __SSE2__
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i before = _mm_set1_epi8(last);
-    const auto mask = [](__m128i m) { return static_cast<quint32>(_mm_movemask_epi8(m)); };
-    const auto breaks = [&](__m128i bytes) {
-        return mask(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
-    };
-    // Bit k: the byte at i + k is a break, and the byte before it is last.
-    quint32 lastBefore = any || d[i - 1] == last ? 1 : 0;
-    for (; i + 32 <= end; i += 32) {
-        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + 16));
-        quint32 found = breaks(low) | breaks(high) << 16;
+// The first line break in d[*i, end) that follows the byte last, or any break when any is
+// set, thirty-two bytes at a time; -1 when there is none in the whole chunks, with *i at the
+// first byte not looked at. lastBefore tells whether the byte before d[*i] is last.
+template <typename Chunk>
+qsizetype findBreakInChunks(const char* d, qsizetype* i, qsizetype end, char last, bool any,
+                            bool lastBefore) {
+    // Bit k: the byte before the chunk's byte k is last.
+    quint32 after = lastBefore ? 1 : 0;
+    for (; *i + 32 <= end; *i += 32) {
+        const Chunk bytes = Chunk::load(d + *i);
+        quint32 found = bytes.equal('\n') | bytes.equal('\r');
         if (!any) {
-            const quint32 isLast =
-                mask(_mm_cmpeq_epi8(low, before)) | mask(_mm_cmpeq_epi8(high, before)) << 16;
-            found &= isLast << 1 | lastBefore;
-            lastBefore = isLast >> 31;
+            const quint32 isLast = bytes.equal(last);
+            found &= isLast << 1 | after;
+            after = isLast >> 31;
         }
         if (found)
-            return i + __builtin_ctz(found);
+            return *i + __builtin_ctz(found);
     }
+    return -1;
+}
+
+[[gnu::target("avx2"), gnu::flatten]] qsizetype
+findBreakAvx2(const char* d, qsizetype* i, qsizetype end, char last, bool any, bool lastBefore) {
+    return findBreakInChunks<bytechunks::Avx2Chunk>(d, i, end, last, any, lastBefore);
+}
+
+qsizetype findBreakSse2(const char* d, qsizetype* i, qsizetype end, char last, bool any,
+                        bool lastBefore) {
+    return findBreakInChunks<bytechunks::Sse2Chunk>(d, i, end, last, any, lastBefore);
+}
+#endif
+
+// The first line break in d[i, end) that follows the byte last, or any break when any is set;
+// -1 when there is none. Unless any is set, i must be at least 1. LF and CR are looked for in
+// the same pass.
+qsizetype findBreakAfter(const char* d, qsizetype i, qsizetype end, char last, bool any) {
+#ifdef __SSE2__
+    const bool lastBefore = any || d[i - 1] == last;
+    const qsizetype at = bytechunks::useAvx2() ? findBreakAvx2(d, &i, end, last, any, lastBefore)
+                                               : findBreakSse2(d, &i, end, last, any, lastBefore);
+    if (at >= 0)
+        return at;
 #endif
     for (; i < end; ++i)
         if (isBreak(d[i]) && (any || d[i - 1] == last))
             return i;
     return -1;
+}
+
+// Whether the bytes before d[at] are the ending's, compared from the last: a few bytes, where
+// a call to memcmp costs more than the comparison.
+bool endsWith(const char* d, qsizetype at, QByteArrayView ending) {
+    for (qsizetype k = 1; k <= ending.size(); ++k)
+        if (d[at - k] != ending[ending.size() - k])
+            return false;
+    return true;
 }
 
 // Where the line that ends at d[at] starts, looking back no further than floor.
@@ -216,8 +241,7 @@ bool Scan::searchLines(const char* d, qsizetype from, qsizetype to, bool last) {
         if (at < 0)
             break;
         i = at + 1;
-        if (any ? (d[at] == '\n' && at > from && d[at - 1] == '\r')
-                : std::memcmp(d + at - n, ending.data(), static_cast<size_t>(n)) != 0)
+        if (any ? (d[at] == '\n' && at > from && d[at - 1] == '\r') : !endsWith(d, at, ending))
             continue;
         const qsizetype start = lineStart(d, at, floor);
         floor = at + 1;

@@ -1,0 +1,77 @@
+// Thirty-two bytes of a list looked at together, each question answered as a bit mask with
+// bit k for byte k. Two forms: a pair of SSE2 registers, which every x86-64 processor has,
+// and one AVX2 register, for processors that have it. A search is written once as a template
+// over the form; its AVX2 copy is made in a function marked with the AVX2 target that inlines
+// everything it calls (flatten), and chosen at run time by useAvx2().
+#pragma once
+
+#ifdef __SSE2__
+#include <QtGlobal>
+#include <immintrin.h>
+
+namespace bytechunks {
+
+// Where the processor has AVX2, unless VERSIFEX_NO_AVX2 is set in the environment, so that the
+// SSE2 form can be tested and measured on any machine.
+inline bool useAvx2() {
+    static const bool use =
+        __builtin_cpu_supports("avx2") && qEnvironmentVariableIsEmpty("VERSIFEX_NO_AVX2");
+    return use;
+}
+
+struct Sse2Chunk {
+    __m128i low, high;
+
+    static Sse2Chunk load(const void* at) {
+        const auto* p = static_cast<const __m128i*>(at);
+        return {_mm_loadu_si128(p), _mm_loadu_si128(p + 1)};
+    }
+    static quint32 mask(__m128i low, __m128i high) {
+        return static_cast<quint32>(_mm_movemask_epi8(low)) |
+               static_cast<quint32>(_mm_movemask_epi8(high)) << 16;
+    }
+    // The bytes equal to c.
+    quint32 equal(char c) const {
+        const __m128i n = _mm_set1_epi8(c);
+        return mask(_mm_cmpeq_epi8(low, n), _mm_cmpeq_epi8(high, n));
+    }
+    // The bytes above c and below d, both taken as signed.
+    quint32 between(char c, char d) const {
+        const __m128i above = _mm_set1_epi8(c);
+        const __m128i below = _mm_set1_epi8(d);
+        return mask(_mm_and_si128(_mm_cmpgt_epi8(low, above), _mm_cmplt_epi8(low, below)),
+                    _mm_and_si128(_mm_cmpgt_epi8(high, above), _mm_cmplt_epi8(high, below)));
+    }
+    // The bytes below c, taken as signed.
+    quint32 below(char c) const {
+        const __m128i n = _mm_set1_epi8(c);
+        return mask(_mm_cmplt_epi8(low, n), _mm_cmplt_epi8(high, n));
+    }
+    // The bytes beyond ASCII.
+    quint32 nonAscii() const { return mask(low, high); }
+};
+
+struct Avx2Chunk {
+    __m256i bytes;
+
+    [[gnu::target("avx2")]] static Avx2Chunk load(const void* at) {
+        return {_mm256_loadu_si256(static_cast<const __m256i*>(at))};
+    }
+    [[gnu::target("avx2")]] static quint32 mask(__m256i m) {
+        return static_cast<quint32>(_mm256_movemask_epi8(m));
+    }
+    [[gnu::target("avx2")]] quint32 equal(char c) const {
+        return mask(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(c)));
+    }
+    [[gnu::target("avx2")]] quint32 between(char c, char d) const {
+        return mask(_mm256_and_si256(_mm256_cmpgt_epi8(bytes, _mm256_set1_epi8(c)),
+                                     _mm256_cmpgt_epi8(_mm256_set1_epi8(d), bytes)));
+    }
+    [[gnu::target("avx2")]] quint32 below(char c) const {
+        return mask(_mm256_cmpgt_epi8(_mm256_set1_epi8(c), bytes));
+    }
+    [[gnu::target("avx2")]] quint32 nonAscii() const { return mask(bytes); }
+};
+
+} // namespace bytechunks
+#endif
