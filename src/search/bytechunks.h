@@ -35,12 +35,13 @@ struct Sse2Chunk {
         const __m128i n = _mm_set1_epi8(c);
         return mask(_mm_cmpeq_epi8(low, n), _mm_cmpeq_epi8(high, n));
     }
-    // The bytes above c and below d, both taken as signed.
+    // The bytes above c and below d, both taken as signed: moved so that the range starts at
+    // -128, one comparison tells.
     quint32 between(char c, char d) const {
-        const __m128i above = _mm_set1_epi8(c);
-        const __m128i below = _mm_set1_epi8(d);
-        return mask(_mm_and_si128(_mm_cmpgt_epi8(low, above), _mm_cmplt_epi8(low, below)),
-                    _mm_and_si128(_mm_cmpgt_epi8(high, above), _mm_cmplt_epi8(high, below)));
+        const __m128i shift = _mm_set1_epi8(static_cast<char>(c + 1 + 128));
+        const __m128i limit = _mm_set1_epi8(static_cast<char>(d - c - 1 - 128));
+        return mask(_mm_cmplt_epi8(_mm_sub_epi8(low, shift), limit),
+                    _mm_cmplt_epi8(_mm_sub_epi8(high, shift), limit));
     }
     // The bytes below c, taken as signed.
     quint32 below(char c) const {
@@ -64,8 +65,9 @@ struct Avx2Chunk {
         return mask(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(c)));
     }
     [[gnu::target("avx2")]] quint32 between(char c, char d) const {
-        return mask(_mm256_and_si256(_mm256_cmpgt_epi8(bytes, _mm256_set1_epi8(c)),
-                                     _mm256_cmpgt_epi8(_mm256_set1_epi8(d), bytes)));
+        const __m256i shift = _mm256_set1_epi8(static_cast<char>(c + 1 + 128));
+        const __m256i limit = _mm256_set1_epi8(static_cast<char>(d - c - 1 - 128));
+        return mask(_mm256_cmpgt_epi8(limit, _mm256_sub_epi8(bytes, shift)));
     }
     [[gnu::target("avx2")]] quint32 below(char c) const {
         return mask(_mm256_cmpgt_epi8(_mm256_set1_epi8(c), bytes));

@@ -59,9 +59,11 @@ QChar* decodeUtf8Hit(QChar* out, QByteArrayView bytes, QStringDecoder& decoder) 
     const auto* const end = p + bytes.size();
     while (p < end) {
         if (*p < 0x80) {
-            *out++ = hitCharacter(*p++);
+            *out++ = QChar(Windows1252Hit[*p++]); // ASCII, the controls already replaced
         } else if (*p >= 0xC2 && *p <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
-            *out++ = hitCharacter(static_cast<char16_t>((p[0] & 0x1F) << 6 | (p[1] & 0x3F)));
+            // U+0080 to U+07FF: the controls among them are the C1 controls, below U+00A0.
+            const auto c = static_cast<char16_t>((p[0] & 0x1F) << 6 | (p[1] & 0x3F));
+            *out++ = QChar(c < 0xA0 ? Replacement : c);
             p += 2;
         } else {
             QChar* const from = out;

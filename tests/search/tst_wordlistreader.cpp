@@ -138,6 +138,23 @@ void WordListReaderTest::encoding_data() {
         << QByteArray("a\0\xff\x01\n", 5) << ListEncoding::Windows1252;
     QTest::newRow("byte-order mark, then ASCII")
         << QByteArray("\xEF\xBB\xBFsol\n") << ListEncoding::Utf8;
+    // The same kinds of bytes amid runs long enough for the checks that take many at once,
+    // at both ends of a run and across two.
+    const QByteArray text = QByteArray("caf\xc3\xa9 ni\xc3\xb1o\n").repeated(8);
+    for (const qsizetype at : {0, 31, 62, 63}) {
+        const auto amid = [&](const char* name, const QByteArray& bytes, ListEncoding encoding) {
+            const QByteArray row = name + QByteArray(" at ") + QByteArray::number(at);
+            QTest::newRow(row.constData()) << QByteArray(text).insert(at, bytes) + text << encoding;
+        };
+        amid("lead C2", "\xc2\xa0", ListEncoding::Utf8);
+        amid("lead DF", "\xdf\xbf", ListEncoding::Utf8);
+        amid("overlong C0", "\xc0\xaf", ListEncoding::Windows1252);
+        amid("overlong C1", "\xc1\xbf", ListEncoding::Windows1252);
+        amid("three bytes", "\xe2\x82\xac", ListEncoding::Utf8);
+        amid("stray continuation", "\xa9", ListEncoding::Windows1252);
+        amid("lead without continuation", "\xc3", ListEncoding::Windows1252);
+        amid("Windows-1252 letter", "\xe9t\xe9", ListEncoding::Windows1252);
+    }
     QTest::newRow("byte-order mark, then Windows-1252") << QByteArray("\xEF\xBB\xBF"
                                                                       "canci\xf3n\n")
                                                         << ListEncoding::Windows1252;
