@@ -41,5 +41,9 @@ cmake --build "$build" --target fuzz_scan -j "${JOBS:-2}"
 corpus="$build/corpus"
 mkdir -p "$corpus" "$build/artifacts"
 echo "run-fuzzer.sh: fuzzing for ${seconds} s; crashing inputs go to $build/artifacts/"
+# One input can hold a 10 MB list with 32767 hits of 256 characters: about 800 MB under the
+# sanitizers. What they free is kept for reuse, so the resident size creeps up over a long run
+# and passes libFuzzer's default limit of 2 GB without any leak; 4 GB leaves room.
 "$build/fuzz_scan" -max_total_time="$seconds" -print_final_stats=1 -timeout="${TIMEOUT:-5}" \
-    -entropic_scale_per_exec_time=1 -artifact_prefix="$build/artifacts/" "$corpus" "$here/corpus"
+    -rss_limit_mb=4096 -entropic_scale_per_exec_time=1 -artifact_prefix="$build/artifacts/" \
+    "$corpus" "$here/corpus"
