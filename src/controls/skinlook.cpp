@@ -77,7 +77,9 @@ public:
         if (!QPixmapCache::find(key, &look)) {
             look = QPixmap(bar->rect.size() * ratio);
             look.setDevicePixelRatio(ratio);
-            look.fill(Qt::transparent);
+            // Opaque, so that it is copied as it is rather than blended over what is behind:
+            // blending goes through the thread pool again.
+            look.fill(bar->palette.color(QPalette::Window));
             QStyleOptionSlider atOrigin = *bar;
             atOrigin.rect.moveTo(0, 0);
             QPainter lookPainter(&look);
