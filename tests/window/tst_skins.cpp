@@ -2,6 +2,8 @@
 #include "window/layout.h"
 #include "windowfixture.h"
 
+#include <QScreen>
+
 using Holder = Versifex::Holder;
 
 namespace {
@@ -27,6 +29,7 @@ private slots:
     void arrowPictures_data();
     void arrowPictures();
     void arrowsIgnoredInNormalMode();
+    void screenShowsEachPictureWhole();
 };
 
 void SkinsTest::searchReleaseBounds_data() {
@@ -138,6 +141,32 @@ void SkinsTest::arrowsIgnoredInNormalMode() {
         f->click(f->area(arrow), {5, 12});
         QCOMPARE(f->window()->background(), start);
     }
+}
+
+// A new picture is painted again only where it differs from the one before; what reaches the
+// screen is then the same as the whole window painted afresh, at every change of picture.
+void SkinsTest::screenShowsEachPictureWhole() {
+    const auto screenIsFresh = [this](const char* step) {
+        const auto onScreen = [this] {
+            return f->window()->screen()->grabWindow(f->window()->winId()).toImage();
+        };
+        QTRY_VERIFY2(f->window()->grab().toImage() == onScreen(), step);
+    };
+    enterPagedMode(*f);
+    screenIsFresh("paged");
+    f->press(f->area("Search"), {10, 10});
+    screenIsFresh("Search pressed, paged");
+    f->release(f->area("Search"), {10, 10});
+    screenIsFresh("normal");
+    f->press(f->area("Search"), {10, 10});
+    screenIsFresh("Search pressed");
+    f->number()->setText(QStringLiteral("2"));
+    f->release(f->area("Search"), {10, 10});
+    screenIsFresh("paged again");
+    f->press(f->area("R"), {5, 12});
+    screenIsFresh("next page pressed");
+    f->release(f->area("R"), {5, 12});
+    screenIsFresh("next page");
 }
 
 QTEST_MAIN(SkinsTest)
