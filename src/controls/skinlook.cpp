@@ -91,6 +91,13 @@ public:
     }
 };
 
+// Gives a control a style of its own, which goes with it.
+template <typename Style> void giveStyle(QWidget* control) {
+    auto* style = new Style;
+    style->setParent(control);
+    control->setStyle(style);
+}
+
 } // namespace
 
 QPalette lightPalette(QColor base) {
@@ -115,13 +122,9 @@ QFont skinFont() {
 }
 
 void slimDropDownButton(QComboBox* box) {
-    auto* style = new SlimDropDownStyle;
-    style->setParent(box);
-    box->setStyle(style);
+    giveStyle<SlimDropDownStyle>(box);
 }
 
 void cacheScrollBarLooks(QScrollBar* bar) {
-    auto* style = new CachedScrollBarStyle;
-    style->setParent(bar);
-    bar->setStyle(style);
+    giveStyle<CachedScrollBarStyle>(bar);
 }
