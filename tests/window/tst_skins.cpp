@@ -146,27 +146,32 @@ void SkinsTest::arrowsIgnoredInNormalMode() {
 // A new picture is painted again only where it differs from the one before; what reaches the
 // screen is then the same as the whole window painted afresh, at every change of picture.
 void SkinsTest::screenShowsEachPictureWhole() {
-    const auto screenIsFresh = [this](const char* step) {
-        const auto onScreen = [this] {
-            return f->window()->screen()->grabWindow(f->window()->winId()).toImage();
-        };
-        QTRY_VERIFY2(f->window()->grab().toImage() == onScreen(), step);
-    };
     enterPagedMode(*f);
-    screenIsFresh("paged");
-    f->press(f->area("Search"), {10, 10});
-    screenIsFresh("Search pressed, paged");
-    f->release(f->area("Search"), {10, 10});
-    screenIsFresh("normal");
-    f->press(f->area("Search"), {10, 10});
-    screenIsFresh("Search pressed");
-    f->number()->setText(QStringLiteral("2"));
-    f->release(f->area("Search"), {10, 10});
-    screenIsFresh("paged again");
-    f->press(f->area("R"), {5, 12});
-    screenIsFresh("next page pressed");
-    f->release(f->area("R"), {5, 12});
-    screenIsFresh("next page");
+    const struct {
+        const char* area;
+        bool press;
+        const char* ending; // typed into the ending box first, when given
+        const char* shows;
+    } steps[] = {
+        {"Search", true, nullptr, "Search pressed, paged"},
+        {"Search", false, nullptr, "normal, the search stopped at #"},
+        {"Search", true, "2", "Search pressed"},
+        {"Search", false, nullptr, "paged again"},
+        {"R", true, nullptr, "next page pressed"},
+        {"R", false, nullptr, "next page"},
+    };
+    const auto onScreen = [this] {
+        return f->window()->screen()->grabWindow(f->window()->winId()).toImage();
+    };
+    for (const auto& step : steps) {
+        if (step.ending)
+            f->number()->setText(QString::fromLatin1(step.ending));
+        if (step.press)
+            f->press(f->area(step.area), {5, 12});
+        else
+            f->release(f->area(step.area), {5, 12});
+        QTRY_VERIFY2(f->window()->grab().toImage() == onScreen(), step.shows);
+    }
 }
 
 QTEST_MAIN(SkinsTest)
