@@ -123,8 +123,10 @@ void PageNavigationTest::longPageShowsItsFirstLinesFirst() {
 
 // A page turn tells the document's listeners (a screen reader among them) of the replaced
 // text alone, whether the page before was laid out whole or, turned at once, only in part.
+// The runs a long page is cut into for shaping never stay on a text they were not made for:
+// on the short last page they would cut words.
 void PageNavigationTest::pageTurnReportsTheReplacedText() {
-    f->searchWithHits(2500);
+    f->searchWithHits(2100);
     QTextDocument* document = f->outword()->document();
     QTRY_VERIFY(document->firstBlock().layout()->lineCount() > 100);
     QList<QList<int>> changes;
@@ -144,6 +146,8 @@ void PageNavigationTest::pageTurnReportsTheReplacedText() {
     };
     turn("R");
     turn("R");
+    QCOMPARE(f->inpage()->text(), QStringLiteral("3 of 3"));
+    QVERIFY(document->firstBlock().layout()->formats().isEmpty());
     turn("L");
 }
 
