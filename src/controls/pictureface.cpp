@@ -4,7 +4,38 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
+
+namespace {
+
+// The smallest rectangle outside which the two images are the same: empty when they are the
+// same, all of them when their sizes or pixel formats differ.
+QRect differingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.format() != b.format() || a.depth() % 8 != 0)
+        return a.rect().united(b.rect());
+    const int bytes = a.depth() / 8;
+    const auto same = [&](int y, int x, int pixels) {
+        return std::memcmp(a.constScanLine(y) + x * bytes, b.constScanLine(y) + x * bytes,
+                           static_cast<size_t>(pixels * bytes)) == 0;
+    };
+    QRect area;
+    for (int y = 0; y < a.height(); ++y) {
+        if (same(y, 0, a.width()))
+            continue;
+        int left = 0;
+        int right = a.width() - 1;
+        while (same(y, left, 1))
+            ++left;
+        while (same(y, right, 1))
+            --right;
+        area |= QRect(left, y, right - left + 1, 1);
+    }
+    return area;
+}
+
+} // namespace
 
 PictureFace::PictureFace(QSize size, const QStringList& holders, QWidget* parent)
     : QWidget(parent), resources_(holders), scale_(screenScale()), start_(decode(0)),
@@ -17,12 +48,31 @@ int PictureFace::screenScale() const {
     return devicePixelRatioF() > 1 ? 2 : 1;
 }
 
-// Showing the picture already shown repaints nothing: Enter shows the start picture again
-// before every search, and a repaint of the face would paint every box on it.
+// Only where the pictures differ is painted again: Enter shows the start picture before
+// every search, and the pictures of a window differ only around its drawn buttons; a repaint
+// of the whole face would paint every box on it as well.
 void PictureFace::showHolder(int index) {
     const QPixmap* shown = std::exchange(picture_, &holder(index));
     if (picture_ != shown)
-        update();
+        update(changedArea(*shown, *picture_));
+}
+
+// Compared once for each pair of pictures and kept.
+QRect PictureFace::changedArea(const QPixmap& from, const QPixmap& to) {
+    const std::pair<qint64, qint64> pair = std::minmax({from.cacheKey(), to.cacheKey()});
+    const auto known = changes_.constFind(pair);
+    if (known != changes_.cend())
+        return *known;
+    const QRect pixels = differingPixels(from.toImage(), to.toImage());
+    // A logical pixel wider all round: a picture scaled smoothly to the screen's ratio blends
+    // each pixel with its neighbours.
+    const QRect area = pixels.isEmpty() ? QRect()
+                                        : QRectF(QPointF(pixels.topLeft()) / scale_,
+                                                 QSizeF(pixels.size()) / scale_)
+                                              .toAlignedRect()
+                                              .adjusted(-1, -1, 1, 1);
+    changes_.insert(pair, area);
+    return area;
 }
 
 const QPixmap& PictureFace::holder(int index) const {

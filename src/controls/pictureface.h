@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QPixmap>
 #include <QStringList>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 // A window's client area showing one picture unscaled from its top-left corner. It owns the
@@ -33,6 +35,7 @@ private:
     int screenScale() const;
     QPixmap decode(int index) const;
     void followScreen();
+    QRect changedArea(const QPixmap& from, const QPixmap& to);
 
     QStringList resources_;
     int scale_;     // 1 or 2: which set of pictures the face uses
@@ -40,4 +43,6 @@ private:
     mutable std::vector<QPixmap> pictures_;
     const QPixmap* picture_ = nullptr;
     bool followsScreen_ = false;
+    // Where two pictures differ, in logical pixels, by the pair of their cache keys.
+    QHash<std::pair<qint64, qint64>, QRect> changes_;
 };

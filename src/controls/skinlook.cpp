@@ -2,7 +2,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+
+#include <cmath>
 
 namespace {
 
@@ -30,6 +36,68 @@ public:
     }
 };
 
+// Everything the style draws a scroll bar from, and the pixel ratio it is drawn at.
+QString scrollBarLookKey(const QStyleOptionSlider& bar, qreal ratio) {
+    return QStringLiteral(
+               "versifex-scrollbar %1x%2 @%3 %4 %5 %6 %7 %8 %9 %10-%11 at %12 by %13 %14")
+        .arg(bar.rect.width())
+        .arg(bar.rect.height())
+        .arg(ratio)
+        .arg(bar.state.toInt())
+        .arg(bar.subControls.toInt())
+        .arg(bar.activeSubControls.toInt())
+        .arg(bar.orientation)
+        .arg(bar.direction)
+        .arg(bar.upsideDown)
+        .arg(bar.minimum)
+        .arg(bar.maximum)
+        .arg(bar.sliderPosition)
+        .arg(bar.pageStep)
+        .arg(bar.palette.cacheKey());
+}
+
+// The application's style, drawing each look of a scroll bar once and copying it afterwards:
+// the style fills a tall bar in strips that the raster engine spreads over threads and waits
+// for, which costs more than the drawing. The style paints the whole bar opaque, so the copy
+// is the same to the pixel. Scaled or turned painters, and ratios that are not whole numbers,
+// are drawn directly.
+class CachedScrollBarStyle : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        const qreal ratio = painter->device()->devicePixelRatio();
+        if (control != CC_ScrollBar || !bar || !painter->transform().isIdentity() ||
+            ratio != std::floor(ratio)) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        const QString key = scrollBarLookKey(*bar, ratio);
+        QPixmap look;
+        if (!QPixmapCache::find(key, &look)) {
+            look = QPixmap(bar->rect.size() * ratio);
+            look.setDevicePixelRatio(ratio);
+            // Opaque, so that it is copied as it is rather than blended over what is behind:
+            // blending goes through the thread pool again.
+            look.fill(bar->palette.color(QPalette::Window));
+            QStyleOptionSlider atOrigin = *bar;
+            atOrigin.rect.moveTo(0, 0);
+            QPainter lookPainter(&look);
+            QProxyStyle::drawComplexControl(control, &atOrigin, &lookPainter, widget);
+            lookPainter.end();
+            QPixmapCache::insert(key, look);
+        }
+        painter->drawPixmap(bar->rect.topLeft(), look);
+    }
+};
+
+// Gives a control a style of its own, which goes with it.
+template <typename Style> void giveStyle(QWidget* control) {
+    auto* style = new Style;
+    style->setParent(control);
+    control->setStyle(style);
+}
+
 } // namespace
 
 QPalette lightPalette(QColor base) {
@@ -54,7 +122,9 @@ QFont skinFont() {
 }
 
 void slimDropDownButton(QComboBox* box) {
-    auto* style = new SlimDropDownStyle;
-    style->setParent(box);
-    box->setStyle(style);
+    giveStyle<SlimDropDownStyle>(box);
+}
+
+void cacheScrollBarLooks(QScrollBar* bar) {
+    giveStyle<CachedScrollBarStyle>(bar);
 }

@@ -4,6 +4,7 @@
 #include <QPalette>
 
 class QComboBox;
+class QScrollBar;
 
 // How the controls drawn over the windows' light pictures look on any desktop.
 
@@ -18,3 +19,7 @@ QFont skinFont();
 
 // Gives a drop-down list a slimmer button, so that its field holds more text in the same width.
 void slimDropDownButton(QComboBox* box);
+
+// Draws each look of a scroll bar (its size, state, range and position) once and copies it
+// afterwards: the same pixels, at a fraction of the cost of a tall bar.
+void cacheScrollBarLooks(QScrollBar* bar);

@@ -2,6 +2,7 @@
 
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextLayout>
 
 class QPlainTextEdit;
 
@@ -24,7 +25,9 @@ protected:
 private:
     void layOutFirstLines(const QTextBlock& block) const;
     void layOutWhole();
+    void setCuts(const QTextBlock& block, const QList<QTextLayout::FormatRange>& cuts) const;
 
     QPlainTextEdit* view_;
-    mutable QTextBlock partial_; // laid out only in part, until layOutWhole
+    mutable QTextBlock partial_;   // laid out only in part, until layOutWhole
+    mutable bool cutting_ = false; // while the document reports the cuts
 };

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextDocument>
 
 namespace {
@@ -111,6 +112,7 @@ void Versifex::buildControls() {
     outword->setWordWrapMode(QTextOption::WordWrap);
     outword->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     outword->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cacheScrollBarLooks(outword->verticalScrollBar());
     outword->setToolTip(QStringLiteral("Results found in search"));
     outword->setAccessibleName(QStringLiteral("Results"));
 

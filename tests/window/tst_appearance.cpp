@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QFontDatabase>
+#include <QScrollBar>
 #include <QStyleOptionFrame>
 
 #include <cmath>
@@ -119,6 +120,7 @@ private slots:
     void aboutWindowIsLightOnADarkTheme();
     void windowIconGivesItsSizes();
     void focusLeavesTheLanguageListsPaletteAlone();
+    void resultsScrollBarIsTheStylesOwn();
     void cleanup() {
         QApplication::setFont(QFont());
         QApplication::setPalette(QPalette());
@@ -248,6 +250,39 @@ void AppearanceTest::focusLeavesTheLanguageListsPaletteAlone() {
         QCOMPARE(f.language()->lineEdit()->palette().color(QPalette::Base), QColor(Qt::white));
     }
     QCOMPARE(f.language()->palette().cacheKey(), before);
+}
+
+// The results box's scroll bar is drawn from copies of its looks; each look stays the
+// application style's own, pixel for pixel, as the range, the position and the pointer change.
+void AppearanceTest::resultsScrollBarIsTheStylesOwn() {
+    WindowFixture f;
+    QScrollBar* bar = f.outword()->verticalScrollBar();
+    QStyle* cached = bar->style();
+    const auto sameAsTheStyle = [bar, cached](const char* step) {
+        const QImage copied = bar->grab().toImage();
+        bar->setStyle(QApplication::style());
+        const QImage drawn = bar->grab().toImage();
+        bar->setStyle(cached);
+        QVERIFY2(copied == drawn, step);
+    };
+    sameAsTheStyle("no range");
+    f.searchWithHits(2500);
+    QTRY_VERIFY(bar->maximum() > 100);
+    sameAsTheStyle("a long page from its top");
+    sameAsTheStyle("the same look again");
+    bar->setValue(bar->maximum() / 2);
+    sameAsTheStyle("scrolled halfway");
+    // Halfway down, the slider is in the middle of the bar.
+    QTest::mouseMove(f.window()->windowHandle(), bar->mapTo(f.window(), bar->rect().center()));
+    QTRY_VERIFY(bar->underMouse());
+    sameAsTheStyle("the pointer over the slider");
+    QTest::mouseMove(f.window()->windowHandle(),
+                     bar->mapTo(f.window(), QPoint(bar->width() / 2, bar->height() * 7 / 8)));
+    sameAsTheStyle("the pointer below the slider");
+    f.number()->setText(QStringLiteral("#"));
+    f.enterIn(f.inword());
+    QCOMPARE(bar->maximum(), 0);
+    sameAsTheStyle("a message");
 }
 
 QTEST_MAIN(AppearanceTest)

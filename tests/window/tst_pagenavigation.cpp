@@ -1,6 +1,8 @@
 // Turning the pages of a paged result with the arrows.
 #include "windowfixture.h"
 
+#include "controls/clickarea.h"
+
 #include <QAccessible>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -23,6 +25,7 @@ private slots:
     void unreachableAfterAnInputError();
     void eachPageShowsFromItsTop();
     void longPageShowsItsFirstLinesFirst();
+    void pageTurnReportsTheReplacedText();
     void pageKeys_data();
     void pageKeys();
 };
@@ -116,6 +119,36 @@ void PageNavigationTest::longPageShowsItsFirstLinesFirst() {
         QCOMPARE(qMakePair(layout->lineAt(i).textStart(), layout->lineAt(i).y()), lines[i]);
     const QTextLine last = layout->lineAt(layout->lineCount() - 1);
     QCOMPARE(last.textStart() + last.textLength(), f->outword()->toPlainText().size());
+}
+
+// A page turn tells the document's listeners (a screen reader among them) of the replaced
+// text alone, whether the page before was laid out whole or, turned at once, only in part.
+// The runs a long page is cut into for shaping never stay on a text they were not made for:
+// on the short last page they would cut words.
+void PageNavigationTest::pageTurnReportsTheReplacedText() {
+    f->searchWithHits(2100);
+    QTextDocument* document = f->outword()->document();
+    QTRY_VERIFY(document->firstBlock().layout()->lineCount() > 100);
+    QList<QList<int>> changes;
+    QObject listener;
+    connect(document, &QTextDocument::contentsChange, &listener,
+            [&changes](int from, int removed, int added) {
+                changes.append({from, removed, added});
+            });
+    const auto turn = [this, &changes](const char* arrow) {
+        changes.clear();
+        const auto length = [this] { return static_cast<int>(f->outword()->toPlainText().size()); };
+        const int before = length();
+        f->child<ClickArea>(arrow)->press();
+        f->outword()->viewport()->repaint();
+        const QList<QList<int>> replaced = {{0, before, length()}};
+        QCOMPARE(changes, replaced);
+    };
+    turn("R");
+    turn("R");
+    QCOMPARE(f->inpage()->text(), QStringLiteral("3 of 3"));
+    QVERIFY(document->firstBlock().layout()->formats().isEmpty());
+    turn("L");
 }
 
 void PageNavigationTest::pageKeys_data() {

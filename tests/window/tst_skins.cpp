@@ -2,6 +2,8 @@
 #include "window/layout.h"
 #include "windowfixture.h"
 
+#include <QScreen>
+
 using Holder = Versifex::Holder;
 
 namespace {
@@ -27,6 +29,7 @@ private slots:
     void arrowPictures_data();
     void arrowPictures();
     void arrowsIgnoredInNormalMode();
+    void screenShowsEachPictureWhole();
 };
 
 void SkinsTest::searchReleaseBounds_data() {
@@ -137,6 +140,37 @@ void SkinsTest::arrowsIgnoredInNormalMode() {
     for (const char* arrow : {"L", "R"}) {
         f->click(f->area(arrow), {5, 12});
         QCOMPARE(f->window()->background(), start);
+    }
+}
+
+// A new picture is painted again only where it differs from the one before; what reaches the
+// screen is then the same as the whole window painted afresh, at every change of picture.
+void SkinsTest::screenShowsEachPictureWhole() {
+    enterPagedMode(*f);
+    const struct {
+        const char* area;
+        bool press;
+        const char* ending; // typed into the ending box first, when given
+        const char* shows;
+    } steps[] = {
+        {"Search", true, nullptr, "Search pressed, paged"},
+        {"Search", false, nullptr, "normal, the search stopped at #"},
+        {"Search", true, "2", "Search pressed"},
+        {"Search", false, nullptr, "paged again"},
+        {"R", true, nullptr, "next page pressed"},
+        {"R", false, nullptr, "next page"},
+    };
+    const auto onScreen = [this] {
+        return f->window()->screen()->grabWindow(f->window()->winId()).toImage();
+    };
+    for (const auto& step : steps) {
+        if (step.ending)
+            f->number()->setText(QString::fromLatin1(step.ending));
+        if (step.press)
+            f->press(f->area(step.area), {5, 12});
+        else
+            f->release(f->area(step.area), {5, 12});
+        QTRY_VERIFY2(f->window()->grab().toImage() == onScreen(), step.shows);
     }
 }
 
