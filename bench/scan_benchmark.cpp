@@ -59,9 +59,9 @@ struct Lists {
         crlf = write(QStringLiteral("crlf.lexik"), QByteArray(bytes).replace("\n", "\r\n"));
         QStringDecoder decoder("windows-1252");
         utf8 = write(QStringLiteral("utf8.lexik"), QString(decoder.decode(bytes)).toUtf8());
-        // The reader keeps the encoding only of files unchanged for a second: every
+        // The reader keeps the encoding only of files unchanged for two seconds: every
         // iteration of a benchmark finds them alike.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     }
     QString write(const QString& name, const QByteArray& bytes) const {
         QFile file(dir.filePath(name));

@@ -16,13 +16,15 @@ qint64 nanoseconds(const timespec& t) {
     return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
-// The file's fingerprint, unless it changed in the last second: the system stamps changes in
-// ticks, so a file written now may be written again, to the same size, under the same stamp.
+// The file's fingerprint, unless it changed in the last two seconds: file systems stamp
+// changes in steps, from the kernel's tick to FAT's two seconds, so a file written now may be
+// written again, to the same size, under the same stamps.
 std::optional<ListFingerprint> fingerprintOf(const struct stat& info) {
+    constexpr qint64 CoarsestStamp = 2'000'000'000;
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     const qint64 changed = nanoseconds(info.st_ctim);
-    if (nanoseconds(now) - changed < 1'000'000'000)
+    if (nanoseconds(now) - changed < CoarsestStamp)
         return std::nullopt;
     return ListFingerprint{info.st_dev, info.st_ino, info.st_size, nanoseconds(info.st_mtim),
                            changed};
