@@ -3,8 +3,10 @@
 #include "search/bytechunks.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <cstring>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -14,16 +16,23 @@ bool isBreak(char c) {
     return c == '\n' || c == '\r';
 }
 
+// The most line breaks one search hands over: the scan visits them, then searches on.
+constexpr int BreakBatch = 64;
+
 #ifdef __SSE2__
-// The first line break in d[*i, end) that follows the byte last, or any break when any is
-// set, thirty-two bytes at a time; -1 when there is none in the whole chunks, with *i at the
-// first byte not looked at. lastBefore tells whether the byte before d[*i] is last.
+// The line breaks in d[*i, end) that follow the byte last, or all breaks when any is set, put
+// in order into at, thirty-two bytes at a time: their count, at most BreakBatch. *i moves to
+// the first byte not looked at, the start of a chunk. lastBefore tells whether the byte
+// before d[*i] is last. Handing over many breaks at once saves leaving the loop, and
+// mispredicting its branch, at each of them: a list's commonest last letters end a fifth of
+// its lines.
 template <typename Chunk>
-qsizetype findBreakInChunks(const char* d, qsizetype* i, qsizetype end, char last, bool any,
-                            bool lastBefore) {
+int findBreaksInChunks(const char* d, qsizetype* i, qsizetype end, char last, bool any,
+                       bool lastBefore, qsizetype* at) {
     // Bit k: the byte before the chunk's byte k is last.
     quint32 after = lastBefore ? 1 : 0;
-    for (; *i + 32 <= end; *i += 32) {
+    int count = 0;
+    for (; *i + 32 <= end && count <= BreakBatch - 32; *i += 32) {
         const Chunk bytes = Chunk::load(d + *i);
         quint32 found = bytes.equal('\n') | bytes.equal('\r');
         if (!any) {
@@ -31,38 +40,42 @@ qsizetype findBreakInChunks(const char* d, qsizetype* i, qsizetype end, char las
             found &= isLast << 1 | after;
             after = isLast >> 31;
         }
-        if (found)
-            return *i + __builtin_ctz(found);
+        for (; found != 0; found &= found - 1)
+            at[count++] = *i + __builtin_ctz(found);
     }
-    return -1;
+    return count;
 }
 
-[[gnu::target("avx2"), gnu::flatten]] qsizetype
-findBreakAvx2(const char* d, qsizetype* i, qsizetype end, char last, bool any, bool lastBefore) {
-    return findBreakInChunks<bytechunks::Avx2Chunk>(d, i, end, last, any, lastBefore);
+[[gnu::target("avx2"), gnu::flatten]] int findBreaksAvx2(const char* d, qsizetype* i, qsizetype end,
+                                                         char last, bool any, bool lastBefore,
+                                                         qsizetype* at) {
+    return findBreaksInChunks<bytechunks::Avx2Chunk>(d, i, end, last, any, lastBefore, at);
 }
 
-qsizetype findBreakSse2(const char* d, qsizetype* i, qsizetype end, char last, bool any,
-                        bool lastBefore) {
-    return findBreakInChunks<bytechunks::Sse2Chunk>(d, i, end, last, any, lastBefore);
+int findBreaksSse2(const char* d, qsizetype* i, qsizetype end, char last, bool any, bool lastBefore,
+                   qsizetype* at) {
+    return findBreaksInChunks<bytechunks::Sse2Chunk>(d, i, end, last, any, lastBefore, at);
 }
 #endif
 
-// The first line break in d[i, end) that follows the byte last, or any break when any is set;
-// -1 when there is none. Unless any is set, i must be at least 1. LF and CR are looked for in
-// the same pass.
-qsizetype findBreakAfter(const char* d, qsizetype i, qsizetype end, char last, bool any) {
+// The line breaks in d[*i, end) that follow the byte last, or all breaks when any is set, in
+// order into at: their count, at most BreakBatch, and none only when none is left. *i moves
+// past the bytes looked at. Unless any is set, *i must be at least 1. LF and CR are looked for
+// in the same pass.
+int findBreaksAfter(const char* d, qsizetype* i, qsizetype end, char last, bool any,
+                    qsizetype* at) {
 #ifdef __SSE2__
-    const bool lastBefore = any || d[i - 1] == last;
-    const qsizetype at = bytechunks::useAvx2() ? findBreakAvx2(d, &i, end, last, any, lastBefore)
-                                               : findBreakSse2(d, &i, end, last, any, lastBefore);
-    if (at >= 0)
-        return at;
+    const bool lastBefore = any || d[*i - 1] == last;
+    const int found = bytechunks::useAvx2() ? findBreaksAvx2(d, i, end, last, any, lastBefore, at)
+                                            : findBreaksSse2(d, i, end, last, any, lastBefore, at);
+    if (found > 0)
+        return found;
 #endif
-    for (; i < end; ++i)
-        if (isBreak(d[i]) && (any || d[i - 1] == last))
-            return i;
-    return -1;
+    int count = 0;
+    for (; *i < end && count < BreakBatch; ++*i)
+        if (isBreak(d[*i]) && (any || d[*i - 1] == last))
+            at[count++] = *i;
+    return count;
 }
 
 // Whether the bytes before d[at] are the ending's, compared from the last: a few bytes, where
@@ -205,13 +218,14 @@ bool Scan::searchBlock(const ListBlock& block) {
         return searchLines(d, 0, to, block.last);
     if (!block.continuesLine)
         long_ = LongLine();
-    const qsizetype at = block.lineGoesOn ? -1 : findBreakAfter(d, 0, to, 0, true);
-    long_.add(QByteArrayView(d, at < 0 ? to : at), needles_->word);
+    // The end of a line longer than a block: rare, so looked for a byte at a time.
+    const qsizetype at = block.lineGoesOn ? to : std::find_if(d, d + to, isBreak) - d;
+    long_.add(QByteArrayView(d, at), needles_->word);
     if (block.lineGoesOn)
         return true;
     if (!endLongLine())
         return false;
-    if (at < 0)
+    if (at == to)
         return true;
     const qsizetype next = afterBreak(d, at, to);
     if (pageFull_ && next < to)
@@ -236,19 +250,19 @@ bool Scan::searchLines(const char* d, qsizetype from, qsizetype to, bool last) {
     const bool any = n == 0;
     const char lastByte = any ? '\0' : ending.back();
     qsizetype floor = from; // no hit lies before: the walks back stop here
-    for (qsizetype i = from + n; i < to;) {
-        const qsizetype at = findBreakAfter(d, i, to, lastByte, any);
-        if (at < 0)
-            break;
-        i = at + 1;
-        if (any ? (d[at] == '\n' && at > from && d[at - 1] == '\r') : !endsWith(d, at, ending))
-            continue;
-        const qsizetype start = lineStart(d, at, floor);
-        floor = at + 1;
-        if (!candidate(QByteArrayView(d + start, at - start), false))
-            return false;
-        if (pageFull_ && afterBreak(d, at, to) < to)
-            openPage();
+    qsizetype breaks[BreakBatch];
+    for (qsizetype i = from + n, count;
+         (count = findBreaksAfter(d, &i, to, lastByte, any, breaks));) {
+        for (const qsizetype at : std::span(breaks, static_cast<size_t>(count))) {
+            if (any ? (d[at] == '\n' && at > from && d[at - 1] == '\r') : !endsWith(d, at, ending))
+                continue;
+            const qsizetype start = lineStart(d, at, floor);
+            floor = at + 1;
+            if (!candidate(QByteArrayView(d + start, at - start), false))
+                return false;
+            if (pageFull_ && afterBreak(d, at, to) < to)
+                openPage();
+        }
     }
     if (!last || to == from || isBreak(d[to - 1]))
         return true;
