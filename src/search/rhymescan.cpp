@@ -64,6 +64,8 @@ int findBreaksSse2(const char* d, qsizetype* i, qsizetype end, char last, bool a
 // in the same pass.
 int findBreaksAfter(const char* d, qsizetype* i, qsizetype end, char last, bool any,
                     qsizetype* at) {
+    if (*i >= end)
+        return 0;
 #ifdef __SSE2__
     const bool lastBefore = any || d[*i - 1] == last;
     const int found = bytechunks::useAvx2() ? findBreaksAvx2(d, i, end, last, any, lastBefore, at)
