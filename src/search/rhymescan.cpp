@@ -107,8 +107,7 @@ struct Needles {
     std::optional<QByteArray> ending;
     std::optional<QByteArray> word;
 
-    Needles(ListEncoding encoding, const QString& endingText, const QString& wordText) {
-        const ListCodec codec(encoding);
+    Needles(const ListCodec& codec, const QString& endingText, const QString& wordText) {
         ending = codec.encode(endingText);
         word = codec.encode(wordText);
         if (ending && (ending->contains('\n') || ending->contains('\r')))
@@ -153,7 +152,7 @@ private:
     bool searchBlock(const ListBlock& block);
     bool searchLines(const char* d, qsizetype from, qsizetype to, bool last);
     bool endLongLine();
-    bool candidate(QByteArrayView line, bool cut);
+    bool candidate(QByteArrayView line);
     bool file(QByteArrayView bytes, bool cut);
     void openPage();
     bool follow();
@@ -209,7 +208,7 @@ bool Scan::follow() {
     if (codec_ && codec_->encoding() == ListEncoding::Utf8)
         return false;
     codec_.emplace(now);
-    needles_.emplace(now, endingText_, wordText_);
+    needles_.emplace(*codec_, endingText_, wordText_);
     return true;
 }
 
@@ -260,7 +259,7 @@ bool Scan::searchLines(const char* d, qsizetype from, qsizetype to, bool last) {
                 continue;
             const qsizetype start = lineStart(d, at, floor);
             floor = at + 1;
-            if (!candidate(QByteArrayView(d + start, at - start), false))
+            if (!candidate(QByteArrayView(d + start, at - start)))
                 return false;
             if (pageFull_ && afterBreak(d, at, to) < to)
                 openPage();
@@ -270,15 +269,15 @@ bool Scan::searchLines(const char* d, qsizetype from, qsizetype to, bool last) {
         return true;
     const qsizetype start = lineStart(d, to, floor);
     const QByteArrayView line(d + start, to - start);
-    return !line.endsWith(ending) || candidate(line, false);
+    return !line.endsWith(ending) || candidate(line);
 }
 
-bool Scan::candidate(QByteArrayView line, bool cut) {
+bool Scan::candidate(QByteArrayView line) {
     if (needles_->word && line == *needles_->word)
         return true;
     if (line.size() > ListCodec::HitBytes)
         return file(line.last(ListCodec::HitBytes), true);
-    return file(line, cut);
+    return file(line, false);
 }
 
 // Files one hit: false when the counter is already at its limit.
