@@ -109,6 +109,7 @@ void PictureFace::followScreen() {
     if (scale == scale_)
         return;
     scale_ = scale;
+    changes_.clear(); // the new pictures have keys of their own
     start_ = decode(0);
     for (size_t i = 0; i < pictures_.size(); ++i)
         if (!pictures_[i].isNull())
