@@ -33,7 +33,6 @@
 #include "wordlists.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
 #include <QStringDecoder>
 #include <algorithm>
@@ -168,6 +167,17 @@ std::vector<ListLineSpan> seenLines(const QByteArray& list, qint64 cut) {
     return lines;
 }
 
+// Where the last count code points of text start: 0 when it has no more than count.
+qsizetype lastCharactersStart(const QString& text, qsizetype count) {
+    qsizetype start = text.size();
+    for (; start > 0 && count > 0; --count) {
+        const bool pair = start > 1 && text.at(start - 1).isLowSurrogate() &&
+                          text.at(start - 2).isHighSurrogate();
+        start -= pair ? 2 : 1;
+    }
+    return start;
+}
+
 // A hit as the results box shows it: decoded by the system's converter, control characters
 // but TAB as U+FFFD, and a hit over 256 characters as "…" and its last 255.
 QString hitText(QByteArrayView bytes, ListEncoding encoding) {
@@ -181,12 +191,11 @@ QString hitText(QByteArrayView bytes, ListEncoding encoding) {
         if ((u < 0x20 && u != u'\t') || (u >= 0x7F && u < 0xA0) || u == 0x2028 || u == 0x2029)
             c = QChar(0xFFFD);
     }
-    const QList<uint> codePoints = text.toUcs4();
-    if (codePoints.size() <= MaxCharacters)
+    // Cut from the text itself: converted back from UCS-4, a U+FEFF at the start of the last
+    // 255 characters would be taken for a byte-order mark and dropped.
+    if (lastCharactersStart(text, MaxCharacters) == 0)
         return text;
-    const QList<uint> last = codePoints.last(MaxCharacters - 1);
-    return QStringLiteral("…") +
-           QString::fromUcs4(reinterpret_cast<const char32_t*>(last.data()), last.size());
+    return QStringLiteral("…") + text.sliced(lastCharactersStart(text, MaxCharacters - 1));
 }
 
 // What the scan should give for the lines seen, matched in one encoding.
