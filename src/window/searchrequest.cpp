@@ -8,9 +8,9 @@
 #include "controls/controlevents.h"
 #include "search/inputcheck.h"
 #include "search/languages.h"
+#include "search/listlocation.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -125,16 +125,18 @@ void Versifex::choosedic(const QString& ending) {
         compare(ending, dicstream);
 }
 
-// A list that is missing or cannot be read is reported like an input error, naming the
-// file, the folder it was looked for in and the system's reason; the stream in hand and the
-// pages stay as they were.
+// A list that is missing or cannot be read is reported like an input error: a missing one
+// with every folder looked in, one that cannot be opened with its folder and the system's
+// reason. The stream in hand and the pages stay as they were.
 bool Versifex::opendic(const QString& fileName) {
-    if (dicstream.open(fileName))
+    const ListLocation location = locateList(fileName);
+    if (location.path.isEmpty())
+        reportInputError(listMissingMessage(fileName, location.tried), language);
+    else if (dicstream.open(location.path))
         return true;
-    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
-    reportInputError(QStringLiteral("Word list \"%1\" could not be opened in %2: %3.")
-                         .arg(fileName, folder, dicstream.errorString()),
-                     language);
+    else
+        reportInputError(listUnopenableMessage(fileName, location.folder, dicstream.errorString()),
+                         language);
     return false;
 }
 
