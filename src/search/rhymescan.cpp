@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr qint16 MaxHits = 32767;
-
 bool isBreak(char c) {
     return c == '\n' || c == '\r';
 }
@@ -142,44 +140,38 @@ struct LongLine {
 // like UTF-8 and proves to be Windows-1252 is scanned again.
 class Scan {
 public:
-    Scan(WordListReader& dic, const QString& ending, const QString& word, PageStore& store)
-        : dic_(dic), endingText_(ending), wordText_(word), store_(store) {}
+    Scan(WordListReader& dic, const QString& ending, const QString& word, HitSink& sink)
+        : dic_(dic), endingText_(ending), wordText_(word), sink_(sink) {}
 
     // Nothing when the pass must be made again in the encoding now settled.
-    std::optional<ScanOutcome> run();
+    std::optional<ScanStop> run();
 
 private:
     bool searchBlock(const ListBlock& block);
     bool searchLines(const char* d, qsizetype from, qsizetype to, bool last);
     bool endLongLine();
     bool candidate(QByteArrayView line);
-    bool file(QByteArrayView bytes, bool cut);
-    void openPage();
     bool follow();
 
     WordListReader& dic_;
     const QString& endingText_;
     const QString& wordText_;
-    PageStore& store_;
+    HitSink& sink_;
     std::optional<Needles> needles_; // the ending and the word in the codec's encoding
     std::optional<ListCodec> codec_; // the encoding the lines are read in
     LongLine long_;
-    qint16 hits_ = 0;
-    bool pageFull_ = false; // the last hit filled its page: the next line opens another
 };
 
-std::optional<ScanOutcome> Scan::run() {
-    store_.clear();
-    store_.curpage = 1;
+std::optional<ScanStop> Scan::run() {
     std::optional<ListBlock> block = dic_.nextBlock();
     if (block && block->last && block->bytes.isEmpty())
-        return ScanOutcome{0, ScanStop::EmptyList};
+        return ScanStop::EmptyList;
     ScanStop stop = ScanStop::Finished;
     for (; block; block = dic_.nextBlock()) {
         if (!follow())
             return std::nullopt;
-        if (pageFull_ && !block->bytes.isEmpty())
-            openPage();
+        if (!block->bytes.isEmpty())
+            sink_.lineFollows();
         if (!searchBlock(*block)) {
             stop = ScanStop::Overload;
             dic_.settleEncoding();
@@ -190,12 +182,11 @@ std::optional<ScanOutcome> Scan::run() {
     }
     if (!block) {
         stop = ScanStop::ReadError;
-        if (pageFull_)
-            openPage();
+        sink_.lineFollows();
     }
     if (!follow())
         return std::nullopt;
-    return ScanOutcome{hits_, stop};
+    return stop;
 }
 
 // Reads on in the encoding the reader now suggests: false when the lines so far were read as
@@ -229,8 +220,8 @@ bool Scan::searchBlock(const ListBlock& block) {
     if (at == to)
         return true;
     const qsizetype next = afterBreak(d, at, to);
-    if (pageFull_ && next < to)
-        openPage();
+    if (next < to)
+        sink_.lineFollows();
     return searchLines(d, next, to, block.last);
 }
 
@@ -238,7 +229,7 @@ bool Scan::endLongLine() {
     if (!needles_->ending || !QByteArrayView(long_.tail).endsWith(*needles_->ending) ||
         long_.isWord(needles_->word))
         return true;
-    return file(long_.tail, long_.length > long_.tail.size());
+    return sink_.take(long_.tail, long_.length > long_.tail.size(), *codec_);
 }
 
 // The lines of d[from, to), each with its break but the list's last one: only those whose
@@ -261,8 +252,8 @@ bool Scan::searchLines(const char* d, qsizetype from, qsizetype to, bool last) {
             floor = at + 1;
             if (!candidate(QByteArrayView(d + start, at - start)))
                 return false;
-            if (pageFull_ && afterBreak(d, at, to) < to)
-                openPage();
+            if (afterBreak(d, at, to) < to)
+                sink_.lineFollows();
         }
     }
     if (!last || to == from || isBreak(d[to - 1]))
@@ -276,36 +267,62 @@ bool Scan::candidate(QByteArrayView line) {
     if (needles_->word && line == *needles_->word)
         return true;
     if (line.size() > ListCodec::HitBytes)
-        return file(line.last(ListCodec::HitBytes), true);
-    return file(line, false);
+        return sink_.take(line.last(ListCodec::HitBytes), true, *codec_);
+    return sink_.take(line, false, *codec_);
 }
 
-// Files one hit: false when the counter is already at its limit.
-bool Scan::file(QByteArrayView bytes, bool cut) {
-    if (hits_ == MaxHits)
-        return false;
-    ++hits_;
-    // Decoded onto the end of its page, followed by the space that separates the words.
-    QString& text = store_.results[static_cast<size_t>(store_.curpage)];
-    codec_->appendHit(text, bytes, cut);
-    text += u' ';
-    pageFull_ = hits_ % PageStore::PageSize == 0;
-    return true;
-}
+// Files the hits into the store's pages, each hit followed by the space that separates the
+// words. A page is opened only when the one in hand is full and another line follows.
+class PageFiler final : public HitSink {
+public:
+    explicit PageFiler(PageStore& store) : store_(store) { restart(); }
 
-void Scan::openPage() {
-    ++store_.curpage;
-    pageFull_ = false;
-}
+    bool take(QByteArrayView bytes, bool cut, const ListCodec& codec) override {
+        if (hits_ == MaxHits)
+            return false;
+        ++hits_;
+        QString& text = store_.results[static_cast<size_t>(store_.curpage)];
+        codec.appendHit(text, bytes, cut);
+        text += u' ';
+        pageFull_ = hits_ % PageStore::PageSize == 0;
+        return true;
+    }
+    void lineFollows() override {
+        if (!pageFull_)
+            return;
+        ++store_.curpage;
+        pageFull_ = false;
+    }
+    void restart() override {
+        store_.clear();
+        store_.curpage = 1;
+        hits_ = 0;
+        pageFull_ = false;
+    }
+    qint16 hits() const { return hits_; }
+
+private:
+    static constexpr qint16 MaxHits = 32767;
+    PageStore& store_;
+    qint16 hits_ = 0;
+    bool pageFull_ = false; // the last hit filled its page
+};
 
 } // namespace
 
+ScanStop scanList(WordListReader& dic, const QString& ending, const QString& word, HitSink& sink) {
+    for (;;) {
+        Scan scan(dic, ending, word, sink);
+        if (const std::optional<ScanStop> stop = scan.run())
+            return *stop;
+        dic.rewind();
+        sink.restart();
+    }
+}
+
 ScanOutcome scanWordList(WordListReader& dic, const QString& ending, const QString& word,
                          PageStore& store) {
-    for (;;) {
-        Scan scan(dic, ending, word, store);
-        if (const std::optional<ScanOutcome> outcome = scan.run())
-            return *outcome;
-        dic.rewind();
-    }
+    PageFiler filer(store);
+    const ScanStop stop = scanList(dic, ending, word, filer);
+    return ScanOutcome{filer.hits(), stop};
 }

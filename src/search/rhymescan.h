@@ -1,25 +1,46 @@
 #pragma once
 
+#include "search/listcodec.h"
 #include "search/pagestore.h"
 #include "search/wordlistreader.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 // How a scan of a word list ended.
 enum class ScanStop {
     Finished,  // the list was read to its end
-    Overload,  // the 32768th hit: the counter stays at 32767
+    Overload,  // the sink took no more hits: for the pages, the 32768th hit
     EmptyList, // the list holds no line at all
     ReadError, // the list failed part-way; the hits so far stay
 };
+
+// Where the hits of a scan go, in list order.
+class HitSink {
+public:
+    virtual ~HitSink() = default;
+    // Takes one hit: the line's bytes as codec reads them, or its last bytes when cut tells
+    // that the line had more before. False when it takes no more: the scan stops there.
+    virtual bool take(QByteArrayView bytes, bool cut, const ListCodec& codec) = 0;
+    // Another line of the list follows the last hit taken.
+    virtual void lineFollows() {}
+    // The scan starts again at the first line, in the encoding the list proved to have: the
+    // lines read so far as UTF-8 were Windows-1252. Hits decoded while the list still read as
+    // Windows-1252 were plain ASCII, the same in both.
+    virtual void restart() = 0;
+};
+
+// Reads dic from its first line to its end and hands every line whose last characters equal
+// ending to sink, leaving out a line equal to word.
+ScanStop scanList(WordListReader& dic, const QString& ending, const QString& word, HitSink& sink);
 
 struct ScanOutcome {
     qint16 hits = 0;
     ScanStop stop = ScanStop::Finished;
 };
 
-// Reads dic from its first line to its end and files every line whose last characters
-// equal ending into store's pages of at most 1000 hits, leaving out a line equal to word.
-// Sets store.curpage to the last page opened; store.numpages is left to the display.
+// Scans dic as scanList does and files the hits into store's pages of at most 1000 hits, up
+// to 32767 hits. Sets store.curpage to the last page opened; store.numpages is left to the
+// display.
 ScanOutcome scanWordList(WordListReader& dic, const QString& ending, const QString& word,
                          PageStore& store);
