@@ -3,19 +3,26 @@
 #include <QString>
 #include <array>
 
-// A language as the language box names it, and its word list's file name.
+// A language as the language box names it, its code on the command line, and its word
+// list's file name.
 struct Language {
     const char16_t* name;
+    const char16_t* code;
     const char* wordList;
 };
 
-// The four languages. Names compare exactly: case-sensitive, without trimming.
+// The four languages.
 inline constexpr std::array<Language, 4> Languages{{
-    {u"English", "diceng.lexik"},
-    {u"Español", "dicesp.lexik"},
-    {u"Italiano", "dicita.lexik"},
-    {u"Deutsch", "dicdeu.lexik"},
+    {u"English", u"en", "diceng.lexik"},
+    {u"Español", u"es", "dicesp.lexik"},
+    {u"Italiano", u"it", "dicita.lexik"},
+    {u"Deutsch", u"de", "dicdeu.lexik"},
 }};
 
-// The language that text names exactly, or nullptr when it names none.
+// The language that text names exactly, case-sensitive and without trimming, as the language
+// box is read; nullptr when it names none.
 const Language* findLanguage(const QString& text);
+
+// The language that text names or gives the code of, in any letter case, as a command line is
+// read; nullptr when it names none.
+const Language* findLanguageOrCode(const QString& text);
