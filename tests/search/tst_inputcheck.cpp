@@ -14,6 +14,8 @@ private slots:
     void composedForm();
     void languageNames_data();
     void languageNames();
+    void commandLineLanguages_data();
+    void commandLineLanguages();
 };
 
 void InputCheckTest::endingNumber_data() {
@@ -83,6 +85,32 @@ void InputCheckTest::languageNames() {
     QFETCH(QString, text);
     QFETCH(QString, wordList);
     const Language* found = findLanguage(text);
+    QCOMPARE(found ? QString::fromLatin1(found->wordList) : QString(), wordList);
+}
+
+// The terminal program takes the names in any letter case, and the codes.
+void InputCheckTest::commandLineLanguages_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("wordList"); // empty: no language
+    QTest::newRow("name") << "Deutsch"
+                          << "dicdeu.lexik";
+    QTest::newRow("name in lower case") << "italiano"
+                                        << "dicita.lexik";
+    QTest::newRow("accented name in capitals") << QStringLiteral("ESPAÑOL") << "dicesp.lexik";
+    QTest::newRow("code") << "en"
+                          << "diceng.lexik";
+    QTest::newRow("code in capitals") << "ES"
+                                      << "dicesp.lexik";
+    QTest::newRow("other language") << "fr" << QString();
+    QTest::newRow("part of a name") << "Deut" << QString();
+    QTest::newRow("trailing space") << "de " << QString();
+    QTest::newRow("box's initial text") << "language" << QString();
+}
+
+void InputCheckTest::commandLineLanguages() {
+    QFETCH(QString, text);
+    QFETCH(QString, wordList);
+    const Language* found = findLanguageOrCode(text);
     QCOMPARE(found ? QString::fromLatin1(found->wordList) : QString(), wordList);
 }
 

@@ -15,6 +15,7 @@ private slots:
     void inputErrors_data();
     void inputErrors();
     void unopenableList();
+    void listFromTheUsersFolder();
     void overloadShowsItsBoxThenThePages();
     void enterThatClosesTheOverloadBoxStartsNothing_data();
     void enterThatClosesTheOverloadBoxStartsNothing();
@@ -104,10 +105,12 @@ void SearchWindowTest::unopenableList() {
 
     f->language()->setEditText(QStringLiteral("Italiano"));
     f->click(f->area("Search"));
+    // Every folder looked in is named, in order: here, the user's, the system's.
+    const QString below = QStringLiteral("/versifex/wordlists");
     QCOMPARE(f->outword()->toPlainText(),
-             QStringLiteral("Word list \"dicita.lexik\" could not be opened in %1: "
-                            "No such file or directory.")
-                 .arg(QDir::currentPath()));
+             QStringLiteral("Word list \"dicita.lexik\" was found in none of %1, %2, %3.")
+                 .arg(QDir::currentPath(), qEnvironmentVariable("XDG_DATA_HOME") + below,
+                      qEnvironmentVariable("XDG_DATA_DIRS") + below));
     QCOMPARE(f->outword()->toolTip(), QStringLiteral("Search error"));
     QTRY_COMPARE(QApplication::focusWidget(), f->language());
 
@@ -115,6 +118,19 @@ void SearchWindowTest::unopenableList() {
     QVERIFY(QDir().mkdir(QStringLiteral("dicita.lexik")));
     f->click(f->area("Search"));
     QVERIFY(f->outword()->toPlainText().endsWith(QStringLiteral(": Is a directory.")));
+}
+
+// Started anywhere, the window finds the user's own list.
+void SearchWindowTest::listFromTheUsersFolder() {
+    const QDir mine(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/versifex/wordlists"));
+    QVERIFY(mine.mkpath(QStringLiteral(".")));
+    QFile list(mine.filePath(QStringLiteral("dicesp.lexik")));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write(SolList.toUtf8());
+    list.close();
+    f->fill(QStringLiteral("sol"), QStringLiteral("2"), QStringLiteral("Español"));
+    f->enterIn(f->inword());
+    QCOMPARE(f->outword()->toPlainText(), QStringLiteral("farol girasol col árbol ol "));
 }
 
 void SearchWindowTest::overloadShowsItsBoxThenThePages() {

@@ -20,12 +20,16 @@
 #include <memory>
 
 // The real main window in a temporary working directory that holds the test's word lists.
-// Keys and mouse events go through the window, so that they reach the control a real event
-// would reach.
+// The user's and the system's list folders are empty temporary folders, so that no list
+// installed on the machine is found. Keys and mouse events go through the window, so that
+// they reach the control a real event would reach.
 class WindowFixture {
 public:
     WindowFixture() : previousDir_(QDir::currentPath()) {
         QDir::setCurrent(dir_.path());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolders_.filePath(QStringLiteral("home"))));
+        qputenv("XDG_DATA_DIRS",
+                QFile::encodeName(dataFolders_.filePath(QStringLiteral("system"))));
         window_ = new Versifex;
         window_->setAttribute(Qt::WA_DeleteOnClose);
         window_->show();
@@ -144,6 +148,7 @@ public:
 
 private:
     QTemporaryDir dir_;
+    QTemporaryDir dataFolders_;
     QString previousDir_;
     QPointer<Versifex> window_;
 };
