@@ -50,15 +50,15 @@ int statusOf(qint64 hits) {
     return hits > 0 ? Found : NoneFound;
 }
 
-int countRhymes(WordListReader& dic, const QString& ending, const QString& word) {
+int countRhymes(WordListReader& dic, const QString& ending, const QString& word, int out) {
     HitCounter counter;
     const ScanStop stop = scanList(dic, ending, word, counter);
-    std::printf("%lld\n", static_cast<long long>(counter.hits()));
+    ::dprintf(out, "%lld\n", static_cast<long long>(counter.hits()));
     return stop == ScanStop::ReadError ? readError(dic) : statusOf(counter.hits());
 }
 
-int printRhymes(WordListReader& dic, const QString& ending, const QString& word) {
-    HitPrinter printer(dic, STDOUT_FILENO);
+int printRhymes(WordListReader& dic, const QString& ending, const QString& word, int out) {
+    HitPrinter printer(dic, out);
     const ScanStop stop = scanList(dic, ending, word, printer);
     const bool written = printer.flush();
     if (printer.closed())
@@ -75,7 +75,11 @@ int findRhymes(const FindRequest& request) {
     WordListReader dic;
     if (!openList(request, &dic))
         return Trouble;
+    return searchList(dic, request, STDOUT_FILENO);
+}
+
+int searchList(WordListReader& dic, const FindRequest& request, int out) {
     const QString ending = lastCharacters(request.word, request.ending);
-    return request.countOnly ? countRhymes(dic, ending, request.word)
-                             : printRhymes(dic, ending, request.word);
+    return request.countOnly ? countRhymes(dic, ending, request.word, out)
+                             : printRhymes(dic, ending, request.word, out);
 }
