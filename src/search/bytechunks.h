@@ -50,6 +50,24 @@ struct Sse2Chunk {
     }
     // The bytes beyond ASCII.
     quint32 nonAscii() const { return mask(low, high); }
+    // The line breaks, LF or CR.
+    quint32 breaks() const {
+        const __m128i lf = _mm_set1_epi8('\n');
+        const __m128i cr = _mm_set1_epi8('\r');
+        return mask(_mm_or_si128(_mm_cmpeq_epi8(low, lf), _mm_cmpeq_epi8(low, cr)),
+                    _mm_or_si128(_mm_cmpeq_epi8(high, lf), _mm_cmpeq_epi8(high, cr)));
+    }
+    // The line breaks whose byte before, in before (the chunk loaded one byte earlier), is c.
+    quint32 breaksAfter(const Sse2Chunk& before, char c) const {
+        const __m128i lf = _mm_set1_epi8('\n');
+        const __m128i cr = _mm_set1_epi8('\r');
+        const __m128i n = _mm_set1_epi8(c);
+        const auto half = [&](__m128i bytes, __m128i previous) {
+            return _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)),
+                                 _mm_cmpeq_epi8(previous, n));
+        };
+        return mask(half(low, before.low), half(high, before.high));
+    }
 };
 
 struct Avx2Chunk {
@@ -73,6 +91,15 @@ struct Avx2Chunk {
         return mask(_mm256_cmpgt_epi8(_mm256_set1_epi8(c), bytes));
     }
     [[gnu::target("avx2")]] quint32 nonAscii() const { return mask(bytes); }
+    [[gnu::target("avx2")]] __m256i breakBytes() const {
+        return _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\n')),
+                               _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\r')));
+    }
+    [[gnu::target("avx2")]] quint32 breaks() const { return mask(breakBytes()); }
+    [[gnu::target("avx2")]] quint32 breaksAfter(const Avx2Chunk& before, char c) const {
+        return mask(
+            _mm256_and_si256(breakBytes(), _mm256_cmpeq_epi8(before.bytes, _mm256_set1_epi8(c))));
+    }
 };
 
 } // namespace bytechunks

@@ -15,44 +15,39 @@ bool isBreak(char c) {
 }
 
 // The most line breaks one search hands over: the scan visits them, then searches on.
-constexpr int BreakBatch = 64;
+constexpr int BreakBatch = 128;
 
 #ifdef __SSE2__
 // The line breaks in d[*i, end) that follow the byte last, or all breaks when any is set, put
-// in order into at, thirty-two bytes at a time: their count, at most BreakBatch. *i moves to
-// the first byte not looked at, the start of a chunk. lastBefore tells whether the byte
-// before d[*i] is last. Handing over many breaks at once saves leaving the loop, and
-// mispredicting its branch, at each of them: a list's commonest last letters end a fifth of
-// its lines.
+// in order into at, sixty-four bytes at a time: their count, at most BreakBatch. *i moves to
+// the first byte not looked at. Unless any is set, the chunk loaded a byte earlier tells what
+// precedes each byte, so *i must be at least 1. Handing over many breaks at once saves
+// leaving the loop, and mispredicting its branch, at each of them: a list's commonest last
+// letters end a fifth of its lines.
 template <typename Chunk>
 int findBreaksInChunks(const char* d, qsizetype* i, qsizetype end, char last, bool any,
-                       bool lastBefore, qsizetype* at) {
-    // Bit k: the byte before the chunk's byte k is last.
-    quint32 after = lastBefore ? 1 : 0;
+                       qsizetype* at) {
+    const auto found32 = [&](qsizetype from) {
+        const Chunk bytes = Chunk::load(d + from);
+        return any ? bytes.breaks() : bytes.breaksAfter(Chunk::load(d + from - 1), last);
+    };
     int count = 0;
-    for (; *i + 32 <= end && count <= BreakBatch - 32; *i += 32) {
-        const Chunk bytes = Chunk::load(d + *i);
-        quint32 found = bytes.equal('\n') | bytes.equal('\r');
-        if (!any) {
-            const quint32 isLast = bytes.equal(last);
-            found &= isLast << 1 | after;
-            after = isLast >> 31;
-        }
+    for (; *i + 64 <= end && count <= BreakBatch - 64; *i += 64) {
+        __builtin_prefetch(d + *i + 16384);
+        quint64 found = found32(*i) | quint64(found32(*i + 32)) << 32;
         for (; found != 0; found &= found - 1)
-            at[count++] = *i + __builtin_ctz(found);
+            at[count++] = *i + __builtin_ctzll(found);
     }
     return count;
 }
 
 [[gnu::target("avx2"), gnu::flatten]] int findBreaksAvx2(const char* d, qsizetype* i, qsizetype end,
-                                                         char last, bool any, bool lastBefore,
-                                                         qsizetype* at) {
-    return findBreaksInChunks<bytechunks::Avx2Chunk>(d, i, end, last, any, lastBefore, at);
+                                                         char last, bool any, qsizetype* at) {
+    return findBreaksInChunks<bytechunks::Avx2Chunk>(d, i, end, last, any, at);
 }
 
-int findBreaksSse2(const char* d, qsizetype* i, qsizetype end, char last, bool any, bool lastBefore,
-                   qsizetype* at) {
-    return findBreaksInChunks<bytechunks::Sse2Chunk>(d, i, end, last, any, lastBefore, at);
+int findBreaksSse2(const char* d, qsizetype* i, qsizetype end, char last, bool any, qsizetype* at) {
+    return findBreaksInChunks<bytechunks::Sse2Chunk>(d, i, end, last, any, at);
 }
 #endif
 
@@ -65,9 +60,8 @@ int findBreaksAfter(const char* d, qsizetype* i, qsizetype end, char last, bool 
     if (*i >= end)
         return 0;
 #ifdef __SSE2__
-    const bool lastBefore = any || d[*i - 1] == last;
-    const int found = bytechunks::useAvx2() ? findBreaksAvx2(d, i, end, last, any, lastBefore, at)
-                                            : findBreaksSse2(d, i, end, last, any, lastBefore, at);
+    const int found = bytechunks::useAvx2() ? findBreaksAvx2(d, i, end, last, any, at)
+                                            : findBreaksSse2(d, i, end, last, any, at);
     if (found > 0)
         return found;
 #endif
