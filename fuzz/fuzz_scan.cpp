@@ -347,13 +347,13 @@ void checkReader(const QByteArray& list, const Fault& fault) {
     if (read.wrong)
         violated(read.wrong);
     const qint64 cut = cutOf(list, fault);
-    check(source->bytesRead() <= list.size(), "a byte was read twice");
+    check(source->bytesRead() <= list.size(), "a byte past the size at opening was seen");
     if (fault.kind == Fault::Read && source->failed()) {
         check(!read.clean, "a failed read ends the list quietly");
         return;
     }
     check(read.clean == (cut < 0), "the list ends otherwise than the model");
-    check(source->bytesRead() == (cut < 0 ? list.size() : cut), "the bytes read differ");
+    check(source->bytesRead() == (cut < 0 ? list.size() : cut), "the bytes seen differ");
     const std::vector<ListLineSpan> expected = seenLines(list, cut);
     check(read.lines.size() == static_cast<qsizetype>(expected.size()),
           "the reader gives another number of lines");

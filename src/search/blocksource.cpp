@@ -1,9 +1,13 @@
 #include "search/blocksource.h"
 
+#include "search/mapguard.h"
+
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,17 +60,65 @@ std::unique_ptr<FileSource> FileSource::open(const QString& path, QString* error
 }
 
 FileSource::~FileSource() {
+    unmapWindow();
     ::close(fd_);
 }
 
-qint64 FileSource::readAt(qint64 offset, char* data, qint64 size) {
-    for (;;) {
-        const ssize_t n = ::pread(fd_, data, static_cast<size_t>(size), static_cast<off_t>(offset));
-        if (n >= 0)
-            return n;
-        if (errno != EINTR) {
-            error_ = systemReason(errno);
-            return -1;
-        }
+qint64 FileSource::viewAt(qint64 offset, qint64 size, const char** data) {
+    if (guard_ >= 0 && mapguard::faulted(guard_))
+        return fail(QStringLiteral("The list became shorter"));
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0)
+        return fail(systemReason(errno));
+    // Nothing past the size at opening, nor past the end the file has now.
+    const qint64 available = std::min(size_, qint64(info.st_size));
+    const qint64 end = std::min(offset + size, available);
+    if (end <= offset)
+        return 0;
+    if ((window_ == nullptr || offset < windowFrom_ || end > windowFrom_ + windowLength_) &&
+        !mapWindow(offset, end, available))
+        return -1;
+    *data = window_ + (offset - windowFrom_);
+    return end - offset;
+}
+
+// Maps a window from the page that holds offset on, to end at least and as far as the window
+// reaches and bytes are available.
+bool FileSource::mapWindow(qint64 offset, qint64 end, qint64 available) {
+    unmapWindow();
+    static const qint64 page = ::sysconf(_SC_PAGESIZE);
+    const qint64 from = offset / page * page;
+    const qint64 length = std::max(end, std::min(from + WindowSize, available)) - from;
+    void* const mapped = ::mmap(nullptr, static_cast<size_t>(length), PROT_READ,
+                                MAP_PRIVATE | MAP_POPULATE, fd_, static_cast<off_t>(from));
+    if (mapped == MAP_FAILED) {
+        fail(systemReason(errno));
+        return false;
     }
+    window_ = static_cast<char*>(mapped);
+    windowFrom_ = from;
+    windowLength_ = length;
+    guard_ = mapguard::watch(window_, static_cast<size_t>(length));
+    if (guard_ < 0) {
+        unmapWindow();
+        fail(QStringLiteral("Too many lists are being read at once"));
+        return false;
+    }
+    return true;
+}
+
+void FileSource::unmapWindow() {
+    if (window_ == nullptr)
+        return;
+    if (guard_ >= 0)
+        mapguard::unwatch(guard_);
+    ::munmap(window_, static_cast<size_t>(windowLength_));
+    window_ = nullptr;
+    windowLength_ = 0;
+    guard_ = -1;
+}
+
+qint64 FileSource::fail(const QString& reason) {
+    error_ = reason;
+    return -1;
 }

@@ -23,8 +23,6 @@ void WordListReader::open(std::unique_ptr<BlockSource> source, const QString& na
     source_ = std::move(source);
     name_ = name;
     error_.clear();
-    if (!block_)
-        block_ = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(BlockSize));
     size_ = source_->size();
     const std::optional<ListFingerprint> fingerprint = source_->fingerprint();
     const bool known = known_ && fingerprint && known_->fingerprint == *fingerprint;
@@ -34,7 +32,8 @@ void WordListReader::open(std::unique_ptr<BlockSource> source, const QString& na
 }
 
 void WordListReader::rewind() {
-    readTo_ = 0;
+    window_ = nullptr;
+    base_ = readTo_ = 0;
     keptFrom_ = keptTo_ = 0;
     continues_ = skipLf_ = false;
     atStart_ = true;
@@ -45,19 +44,22 @@ ListEncoding WordListReader::encoding() const {
     return utf8 ? ListEncoding::Utf8 : ListEncoding::Windows1252;
 }
 
+// Sees the window again from its start, as far as a block reaches: *end grows to the bytes
+// seen. The bytes new to the detector are validated.
 bool WordListReader::readMore(qsizetype* end) {
-    const qint64 want = std::min<qint64>(BlockSize - *end, size_ - readTo_);
-    char* const into = block_.get() + *end;
-    const qint64 n = source_->readAt(readTo_, into, want);
-    if (n <= 0) {
+    const qint64 want = std::min<qint64>(BlockSize, size_ - base_);
+    const char* data = nullptr;
+    const qint64 n = source_->viewAt(base_, want, &data);
+    if (n <= *end) {
         error_ = n < 0 ? source_->errorString() : QStringLiteral("The list became shorter");
         return false;
     }
-    const qint64 fresh = std::min(n, readTo_ + n - validated_);
+    window_ = data;
+    readTo_ = base_ + n;
+    const qint64 fresh = std::min(n - *end, readTo_ - validated_);
     if (fresh > 0 && detector_.stillValid())
-        validate(into + n - fresh, fresh);
-    readTo_ += n;
-    *end += n;
+        validate(window_ + n - fresh, fresh);
+    *end = n;
     return true;
 }
 
@@ -72,7 +74,7 @@ void WordListReader::validate(const char* bytes, qint64 size) {
 }
 
 qsizetype WordListReader::lastBreak(qsizetype from, qsizetype end) const {
-    const char* const b = block_.get();
+    const char* const b = window_;
     const auto* lf =
         static_cast<const char*>(::memrchr(b + from, '\n', static_cast<size_t>(end - from)));
     const qsizetype afterLf = lf ? lf - b + 1 : from;
@@ -84,11 +86,10 @@ qsizetype WordListReader::lastBreak(qsizetype from, qsizetype end) const {
 }
 
 std::optional<ListBlock> WordListReader::nextBlock() {
-    char* const b = block_.get();
-    // The start of the line the last block left over moves to the front.
+    // The window moves on to the start of the line the last block left over.
+    window_ += keptFrom_;
+    base_ += keptFrom_;
     qsizetype end = keptTo_ - keptFrom_;
-    if (keptFrom_ > 0)
-        std::memmove(b, b + keptFrom_, static_cast<size_t>(end));
     keptFrom_ = keptTo_ = 0;
     qsizetype begin = 0;
     qsizetype searched = end; // no line break lies before it
@@ -97,6 +98,7 @@ std::optional<ListBlock> WordListReader::nextBlock() {
     for (;;) {
         if (readTo_ < size_ && end < BlockSize && !readMore(&end))
             return std::nullopt;
+        const char* const b = window_;
         if (atStart_) {
             // Wait for more only while the bytes may still be a byte-order mark.
             if (end < ByteOrderMarkSize && readTo_ < size_ &&
@@ -114,6 +116,7 @@ std::optional<ListBlock> WordListReader::nextBlock() {
         if (readTo_ == size_) {
             block.bytes = QByteArrayView(b + begin, end - begin);
             block.last = true;
+            keptFrom_ = keptTo_ = end;
             continues_ = false;
             return block;
         }
@@ -128,13 +131,16 @@ std::optional<ListBlock> WordListReader::nextBlock() {
         }
         searched = end;
         if (end == BlockSize && begin > 0) {
-            std::memmove(b, b + begin, static_cast<size_t>(end - begin));
+            // The window starts again where the line does, to see a whole block of it.
+            window_ += begin;
+            base_ += begin;
             end -= begin;
             searched = end;
             begin = 0;
         } else if (end == BlockSize) {
             block.bytes = QByteArrayView(b, end);
             block.lineGoesOn = true;
+            keptFrom_ = keptTo_ = end;
             continues_ = true;
             return block;
         }
@@ -143,11 +149,14 @@ std::optional<ListBlock> WordListReader::nextBlock() {
 
 bool WordListReader::settleEncoding() {
     while (!encodingSettled()) {
+        window_ = nullptr;
+        base_ = readTo_;
         qsizetype end = 0;
         if (!readMore(&end))
             return false;
     }
-    readTo_ = size_;
+    window_ = nullptr;
+    base_ = readTo_ = size_;
     keptFrom_ = keptTo_ = 0;
     continues_ = skipLf_ = atStart_ = false;
     return true;

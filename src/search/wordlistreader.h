@@ -17,18 +17,18 @@ struct ListBlock {
     bool last = false;          // the list ends here; its last line may lack a break
 };
 
-// Streams a word list in large blocks of whole lines. LF, CR LF and CR each end a line; a
-// final line break adds no empty line; a UTF-8 byte-order mark at the start is no part of the
-// first line. Memory stays at one block whatever the list's size. The list is read to the
-// size it had when it was opened: a list that grows meanwhile is read that far, one that
-// ends before is a read error. The encoding of the last list settled is kept: opened again
+// Streams a word list in large blocks of whole lines, each seen in place in its source. LF, CR LF
+// and CR each end a line; a final line break adds no empty line; a UTF-8 byte-order mark at the
+// start is no part of the first line. Memory stays at one block whatever the list's size. The list
+// is read to the size it had when it was opened: a list that grows meanwhile is read that far, one
+// that ends before is a read error. The encoding of the last list settled is kept: opened again
 // unchanged, it is known at once.
 class WordListReader {
 public:
 #ifdef VERSIFEX_LIST_BLOCK_SIZE
     static constexpr qsizetype BlockSize = VERSIFEX_LIST_BLOCK_SIZE; // small, to test the edges
 #else
-    static constexpr qsizetype BlockSize = 1 << 17; // 128 KiB: stays in the cache
+    static constexpr qsizetype BlockSize = 1 << 17; // 128 KiB: a few visits of the scan's loop
 #endif
     static_assert(BlockSize >= 4, "a block holds a byte-order mark and more");
 
@@ -78,16 +78,17 @@ private:
     std::unique_ptr<BlockSource> source_; // the list in hand; null before the first opening
     QString name_;                        // the name it was opened by
     QString error_;                       // the reason for the last failure
-    std::unique_ptr<char[]> block_;       // BlockSize bytes, allocated once, never cleared
-    qint64 size_ = 0;                     // the list's size at opening: no read goes beyond
-    qint64 readTo_ = 0;                   // the file offset of the next byte to read
-    qsizetype keptFrom_ = 0;              // block_[keptFrom_, keptTo_) is the start of a line
-    qsizetype keptTo_ = 0;                //   not yet handed out; it moves to the front
-    bool continues_ = false;              // the next block's first line began in this one
-    bool skipLf_ = false;                 // the last block ended in CR: a first LF is its break
-    bool atStart_ = true;                 // nothing handed out yet: a byte-order mark may come
-    Utf8Detector detector_;               // has seen every byte before offset validated_
-    qint64 validated_ = 0;                // the bytes from here on are new to the detector
-    std::optional<KnownList> known_;      // the last list settled: opened unchanged, not read
-                                          //   again to settle its encoding
+    const char* window_ = nullptr;        // the bytes seen from offset base_ on, up to readTo_
+    qint64 base_ = 0;
+    qint64 size_ = 0;                // the list's size at opening: no read goes beyond
+    qint64 readTo_ = 0;              // the file offset of the next byte to read
+    qsizetype keptFrom_ = 0;         // window_[keptFrom_, keptTo_) is the start of a line
+    qsizetype keptTo_ = 0;           //   not yet handed out; the next window starts there
+    bool continues_ = false;         // the next block's first line began in this one
+    bool skipLf_ = false;            // the last block ended in CR: a first LF is its break
+    bool atStart_ = true;            // nothing handed out yet: a byte-order mark may come
+    Utf8Detector detector_;          // has seen every byte before offset validated_
+    qint64 validated_ = 0;           // the bytes from here on are new to the detector
+    std::optional<KnownList> known_; // the last list settled: opened unchanged, not read
+                                     //   again to settle its encoding
 };

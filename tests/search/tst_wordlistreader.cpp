@@ -41,7 +41,7 @@ class WordListReaderTest : public QObject {
 private slots:
     void lineBreaks_data();
     void lineBreaks();
-    void eachByteIsReadOnce();
+    void viewsReachTheEnd();
     void encoding_data();
     void encoding();
     void rewindKeepsTheEncoding();
@@ -54,6 +54,9 @@ private slots:
     void readErrorPartWay_data();
     void readErrorPartWay();
     void growingListIsReadToItsSizeAtOpening();
+    void fileAcrossMappedWindows();
+    void fileGrowingWhileRead();
+    void fileShrinkingUnderItsWindow();
 };
 
 void WordListReaderTest::lineBreaks_data() {
@@ -103,8 +106,8 @@ void WordListReaderTest::lineBreaks() {
     QVERIFY(clean);
 }
 
-void WordListReaderTest::eachByteIsReadOnce() {
-    // CR-only lines, lines over a block and short lines: no byte is asked for twice.
+void WordListReaderTest::viewsReachTheEnd() {
+    // CR-only lines, lines over a block and short lines: every byte is seen, none beyond.
     const QByteArray bytes = QByteArray("ab\r").repeated(WordListReader::BlockSize) +
                              QByteArray(2 * WordListReader::BlockSize, 'c') + hitList(1000);
     MemorySource* source = nullptr;
@@ -316,6 +319,55 @@ void WordListReaderTest::growingListIsReadToItsSizeAtOpening() {
     WordListReader reader = openMemory("sol\nfarol", &source);
     source->append("l\ncol\n");
     QCOMPARE(readAll(reader), (Lines{"sol", "farol"}));
+}
+
+// A file is seen through windows of a few megabytes: lines across their borders are whole.
+void WordListReaderTest::fileAcrossMappedWindows() {
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("big.lexik")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray bytes = hitList(1'500'000, 10); // about 14 MB, three windows and more
+    file.write(bytes);
+    file.close();
+    WordListReader reader;
+    QVERIFY(reader.open(file.fileName()));
+    bool clean = false;
+    const Lines lines = readAll(reader, &clean);
+    QVERIFY(clean);
+    QCOMPARE(lines, bytes.chopped(1).split('\n'));
+}
+
+void WordListReaderTest::fileGrowingWhileRead() {
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("growing.lexik")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("sol\nfarol");
+    file.flush();
+    WordListReader reader;
+    QVERIFY(reader.open(file.fileName()));
+    file.write("l\ncol\n");
+    file.flush();
+    QCOMPARE(readAll(reader), (Lines{"sol", "farol"}));
+}
+
+// A file cut short while its window is mapped: its bytes past the new end read as zeros
+// instead of ending the program, and the next block is a read error.
+void WordListReaderTest::fileShrinkingUnderItsWindow() {
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("shrinking.lexik")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("sol\n").repeated(2 * WordListReader::BlockSize));
+    file.close();
+    WordListReader reader;
+    QVERIFY(reader.open(file.fileName()));
+    const std::optional<ListBlock> first = reader.nextBlock();
+    QVERIFY(first && first->bytes.size() > 3 * 4096);
+    QVERIFY(file.resize(4096));
+    QCOMPARE(first->bytes.at(100), 's');
+    QCOMPARE(first->bytes.at(3 * 4096), '\0'); // past the page of the new end
+    QCOMPARE(first->bytes.last(1), QByteArrayView("\0", 1));
+    QVERIFY(!reader.nextBlock());
+    QCOMPARE(reader.errorString(), QStringLiteral("The list became shorter"));
 }
 
 QTEST_GUILESS_MAIN(WordListReaderTest)
