@@ -20,7 +20,7 @@ package_packages=(dpkg-dev file)
 test_packages=(
     "${package_packages[@]}"
     # benchmarks and the fuzzer
-    libbenchmark-dev clang-14 libclang-rt-14-dev
+    libbenchmark-dev clang-14 libclang-rt-14-dev hyperfine ripgrep
     # end-to-end test on a virtual display
     xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3 python3-pyatspi
     # desktop entry, AppStream and package checks
