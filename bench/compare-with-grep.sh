@@ -35,10 +35,11 @@ done
 export LC_ALL=C
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# versifex-find looks its list up in the working directory: the 40-fold list is the German
+# list of the folder forty.
+mkdir "$work/forty"
 cp "$list" "$work/dicdeu.lexik"
-for ((i = 0; i < 40; ++i)); do cat "$list"; done >"$work/forty.lexik"
-# versifex-find looks its list up in the working directory.
-cd "$work"
+for ((i = 0; i < 40; ++i)); do cat "$list"; done >"$work/forty/dicdeu.lexik"
 
 # same_lines FIND_COMMAND OTHER_COMMAND WORD: the other tool's lines less the typed word are
 # versifex-find's, decoded from Windows-1252.
@@ -73,12 +74,14 @@ print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' "$@"
 }
 
 echo "Medians of $runs runs (hyperfine), $(nproc) cores, output to a pipe:"
+cd "$work"
 same_lines "$find Zeitung 3 de" "grep ung\$ dicdeu.lexik" Zeitung
 compare "versifex-find / grep over the German list (target at most 0.6)" \
     "$find Zeitung 3 de" "grep ung\$ dicdeu.lexik"
-same_lines "$find --list forty.lexik Zeitung 5" "rg itung\$ forty.lexik" Zeitung
+cd "$work/forty"
+same_lines "$find Zeitung 5 de" "rg itung\$ dicdeu.lexik" Zeitung
 compare "versifex-find / ripgrep over the list 40 times over (target at most 1.0)" \
-    "$find --list forty.lexik Zeitung 5" "rg itung\$ forty.lexik"
+    "$find Zeitung 5 de" "rg itung\$ dicdeu.lexik"
 echo "  peak memory over the list 40 times over: versifex-find" \
-    "$(peak "$find" --list forty.lexik Zeitung 5) KiB, ripgrep $(peak rg 'itung$' forty.lexik) KiB" \
+    "$(peak "$find" Zeitung 5 de) KiB, ripgrep $(peak rg 'itung$' dicdeu.lexik) KiB" \
     "(target at most 16384 KiB)"
