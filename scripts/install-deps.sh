@@ -23,8 +23,8 @@ test_packages=(
     libbenchmark-dev clang-14 libclang-rt-14-dev hyperfine ripgrep
     # end-to-end test on a virtual display
     xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3 python3-pyatspi
-    # desktop entry, AppStream and package checks
-    desktop-file-utils appstream appstream-compose lintian
+    # desktop entry, AppStream and package checks; bash-completion loads the completion's test
+    desktop-file-utils appstream appstream-compose lintian bash-completion
     # the desktop fonts the window's texts are checked against
     fonts-dejavu-core fonts-cantarell fonts-noto-core
     # the GNOME theme of the end-to-end run on a dark theme, the screenshots' picture tools

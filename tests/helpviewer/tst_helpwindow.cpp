@@ -554,6 +554,7 @@ void HelpWindowTest::builtInHelpDocumentsTheProgram() {
                                QStringLiteral("The keyboard"),
                                QStringLiteral("The mouse"),
                                QStringLiteral("Menus"),
+                               QStringLiteral("In a terminal"),
                                QStringLiteral("Using this help")};
     QCOMPARE(titles, expected);
 
@@ -574,10 +575,13 @@ void HelpWindowTest::builtInHelpDocumentsTheProgram() {
     for (const char* message :
          {"Type a number in the ending box.", "Ending number must be greater than 0.",
           "Choose a language.", "Searching, please wait...", "No results were found in search",
-          "Word list \"dicesp.lexik\" could not be opened in /home/ana: No such file or "
-          "directory.",
+          "Word list \"dicesp.lexik\" was found in none of /home/ana, "
+          "/home/ana/.local/share/versifex/wordlists, /usr/local/share/versifex/wordlists, "
+          "/usr/share/versifex/wordlists.",
+          "Word list \"dicesp.lexik\" could not be opened in /home/ana: Permission denied.",
           "Memory limit reached, 32767 results found.",
-          "Could not read dicdeu.lexik to its end. N results found.", "Search error"})
+          "Could not read /usr/share/versifex/wordlists/dicdeu.lexik to its end. N results found.",
+          "Search error"})
         QVERIFY2(messages.contains(QString::fromUtf8(message)), message);
 }
 
