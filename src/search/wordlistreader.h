@@ -19,10 +19,10 @@ struct ListBlock {
 
 // Streams a word list in large blocks of whole lines, each seen in place in its source. LF, CR LF
 // and CR each end a line; a final line break adds no empty line; a UTF-8 byte-order mark at the
-// start is no part of the first line. Memory stays at one block whatever the list's size. The list
-// is read to the size it had when it was opened: a list that grows meanwhile is read that far, one
-// that ends before is a read error. The encoding of the last list settled is kept: opened again
-// unchanged, it is known at once.
+// start is no part of the first line. Memory stays at its source's window whatever the list's size.
+// The list is read to the size it had when it was opened: a list that grows meanwhile is read that
+// far, one that ends before is a read error. The encoding of the last list settled is kept: opened
+// again unchanged, it is known at once.
 class WordListReader {
 public:
 #ifdef VERSIFEX_LIST_BLOCK_SIZE
