@@ -80,7 +80,7 @@ const Lists& lists() {
 // set, else with one reader, as the window does, which knows the list's encoding after the
 // first scan.
 void runScan(benchmark::State& state, const QString& path, const QString& word, int n,
-             bool firstScan) {
+             bool firstScan, MatchOptions options = {}) {
     if (path.isEmpty() || lists().size < 0) {
         state.SkipWithError("cannot read " VERSIFEX_BENCH_LIST);
         return;
@@ -95,7 +95,7 @@ void runScan(benchmark::State& state, const QString& path, const QString& word, 
             state.SkipWithError("cannot open the list");
             return;
         }
-        outcome = scanWordList(dic, lastCharacters(word, n), word, store);
+        outcome = scanWordList(dic, lastCharacters(word, n), word, store, options);
         benchmark::DoNotOptimize(store.results.data());
     }
     state.counters["hits"] = outcome.hits;
@@ -112,6 +112,11 @@ void BM_Scan(benchmark::State& state, QString Lists::*list, const char16_t* word
 // The same, the first time the list is scanned: its encoding is settled on the way.
 void BM_FirstScan(benchmark::State& state, QString Lists::*list, const char16_t* word, int n) {
     runScan(state, lists().*list, QString::fromUtf16(word), n, true);
+}
+
+// The same with both matching options on, against BM_Scan with them off (at most 2 x).
+void BM_ScanFolded(benchmark::State& state, QString Lists::*list, const char16_t* word, int n) {
+    runScan(state, lists().*list, QString::fromUtf16(word), n, false, {true, true});
 }
 
 // Reads the list once in every iteration, in blocks of the reader's size, and adds up what
@@ -181,6 +186,14 @@ BENCHMARK_CAPTURE(BM_FirstScan, ZeitungUngUtf8, &Lists::utf8, u"Zeitung", 3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Scan, Maedchen, &Lists::lf, u"Mädchen", 6)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Scan, MaedchenUtf8, &Lists::utf8, u"Mädchen", 6)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScanFolded, ZeitungUng, &Lists::lf, u"Zeitung", 3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScanFolded, ZeitungUngUtf8, &Lists::utf8, u"Zeitung", 3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScanFolded, Maedchen, &Lists::lf, u"Mädchen", 6)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScanFolded, MaedchenUtf8, &Lists::utf8, u"Mädchen", 6)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Scan, EmptyWordOverload, &Lists::lf, u"", 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorCountLines)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,8 @@
 #pragma once
 
 #ifdef __SSE2__
+#include "search/lastbytes.h"
+
 #include <QtGlobal>
 #include <immintrin.h>
 
@@ -68,6 +70,20 @@ struct Sse2Chunk {
         };
         return mask(half(low, before.low), half(high, before.high));
     }
+    // The line breaks whose byte before, in before, is one of last.
+    quint32 breaksAfterAnyOf(const Sse2Chunk& before, const LastBytes& last) const {
+        __m128i lowOf =
+            last.high ? _mm_cmplt_epi8(before.low, _mm_setzero_si128()) : _mm_setzero_si128();
+        __m128i highOf =
+            last.high ? _mm_cmplt_epi8(before.high, _mm_setzero_si128()) : _mm_setzero_si128();
+        for (int k = 0; k < last.count; ++k) {
+            const __m128i n = _mm_set1_epi8(last.values[static_cast<size_t>(k)]);
+            lowOf = _mm_or_si128(lowOf, _mm_cmpeq_epi8(before.low, n));
+            highOf = _mm_or_si128(highOf, _mm_cmpeq_epi8(before.high, n));
+        }
+        const Sse2Chunk after{lowOf, highOf};
+        return breaks() & after.mask(after.low, after.high);
+    }
 };
 
 struct Avx2Chunk {
@@ -99,6 +115,16 @@ struct Avx2Chunk {
     [[gnu::target("avx2")]] quint32 breaksAfter(const Avx2Chunk& before, char c) const {
         return mask(
             _mm256_and_si256(breakBytes(), _mm256_cmpeq_epi8(before.bytes, _mm256_set1_epi8(c))));
+    }
+    [[gnu::target("avx2")]] quint32 breaksAfterAnyOf(const Avx2Chunk& before,
+                                                     const LastBytes& last) const {
+        __m256i of = last.high ? _mm256_cmpgt_epi8(_mm256_setzero_si256(), before.bytes)
+                               : _mm256_setzero_si256();
+        for (int k = 0; k < last.count; ++k)
+            of = _mm256_or_si256(
+                of, _mm256_cmpeq_epi8(before.bytes,
+                                      _mm256_set1_epi8(last.values[static_cast<size_t>(k)])));
+        return mask(_mm256_and_si256(breakBytes(), of));
     }
 };
 

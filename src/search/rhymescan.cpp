@@ -1,12 +1,14 @@
 #include "search/rhymescan.h"
 
 #include "search/bytechunks.h"
+#include "search/foldedending.h"
 
 #include <QByteArray>
 #include <algorithm>
 #include <cstring>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -18,19 +20,14 @@ bool isBreak(char c) {
 constexpr int BreakBatch = 128;
 
 #ifdef __SSE2__
-// The line breaks in d[*i, end) that follow the byte last, or all breaks when any is set, put
-// in order into at, sixty-four bytes at a time: their count, at most BreakBatch. *i moves to
-// the first byte not looked at. Unless any is set, the chunk loaded a byte earlier tells what
-// precedes each byte, so *i must be at least 1. Handing over many breaks at once saves
-// leaving the loop, and mispredicting its branch, at each of them: a list's commonest last
-// letters end a fifth of its lines.
-template <typename Chunk>
-int findBreaksInChunks(const char* d, qsizetype* i, qsizetype end, char last, bool any,
-                       qsizetype* at) {
-    const auto found32 = [&](qsizetype from) {
-        const Chunk bytes = Chunk::load(d + from);
-        return any ? bytes.breaks() : bytes.breaksAfter(Chunk::load(d + from - 1), last);
-    };
+// The line breaks in d[*i, end) that found32 accepts in the 32 bytes from an offset, put in
+// order into at, sixty-four bytes at a time: their count, at most BreakBatch. *i moves to the
+// first byte not looked at. Handing over many breaks at once saves leaving the loop, and
+// mispredicting its branch, at each of them: a list's commonest last letters end a fifth of
+// its lines. A mapped list is read from memory, where the hardware's prefetch stops at each
+// page: the bytes 16 KiB ahead are asked for in time.
+template <typename Found>
+int collectBreaks(const char* d, qsizetype* i, qsizetype end, qsizetype* at, Found found32) {
     int count = 0;
     for (; *i + 64 <= end && count <= BreakBatch - 64; *i += 64) {
         __builtin_prefetch(d + *i + 16384);
@@ -41,33 +38,50 @@ int findBreaksInChunks(const char* d, qsizetype* i, qsizetype end, char last, bo
     return count;
 }
 
-[[gnu::target("avx2"), gnu::flatten]] int findBreaksAvx2(const char* d, qsizetype* i, qsizetype end,
-                                                         char last, bool any, qsizetype* at) {
-    return findBreaksInChunks<bytechunks::Avx2Chunk>(d, i, end, last, any, at);
+// The line breaks in d[*i, end) after a byte of last. Unless every line is looked at, the
+// chunk loaded a byte earlier tells what precedes each byte, so *i must be at least 1.
+template <typename Chunk>
+int findBreaksInChunks(const char* d, qsizetype* i, qsizetype end, const LastBytes& last,
+                       qsizetype* at) {
+    if (last.any)
+        return collectBreaks(d, i, end, at,
+                             [d](qsizetype from) { return Chunk::load(d + from).breaks(); });
+    if (last.count == 1 && !last.high)
+        return collectBreaks(d, i, end, at, [d, b = last.values[0]](qsizetype from) {
+            return Chunk::load(d + from).breaksAfter(Chunk::load(d + from - 1), b);
+        });
+    return collectBreaks(d, i, end, at, [d, &last](qsizetype from) {
+        return Chunk::load(d + from).breaksAfterAnyOf(Chunk::load(d + from - 1), last);
+    });
 }
 
-int findBreaksSse2(const char* d, qsizetype* i, qsizetype end, char last, bool any, qsizetype* at) {
-    return findBreaksInChunks<bytechunks::Sse2Chunk>(d, i, end, last, any, at);
+[[gnu::target("avx2"), gnu::flatten]] int findBreaksAvx2(const char* d, qsizetype* i, qsizetype end,
+                                                         const LastBytes& last, qsizetype* at) {
+    return findBreaksInChunks<bytechunks::Avx2Chunk>(d, i, end, last, at);
+}
+
+int findBreaksSse2(const char* d, qsizetype* i, qsizetype end, const LastBytes& last,
+                   qsizetype* at) {
+    return findBreaksInChunks<bytechunks::Sse2Chunk>(d, i, end, last, at);
 }
 #endif
 
-// The line breaks in d[*i, end) that follow the byte last, or all breaks when any is set, in
-// order into at: their count, at most BreakBatch, and none only when none is left. *i moves
-// past the bytes looked at. Unless any is set, *i must be at least 1. LF and CR are looked for
-// in the same pass.
-int findBreaksAfter(const char* d, qsizetype* i, qsizetype end, char last, bool any,
+// The line breaks in d[*i, end) that follow a byte of last, in order into at: their count, at
+// most BreakBatch, and none only when none is left. *i moves past the bytes looked at. Unless
+// last holds every byte, *i must be at least 1. LF and CR are looked for in the same pass.
+int findBreaksAfter(const char* d, qsizetype* i, qsizetype end, const LastBytes& last,
                     qsizetype* at) {
     if (*i >= end)
         return 0;
 #ifdef __SSE2__
-    const int found = bytechunks::useAvx2() ? findBreaksAvx2(d, i, end, last, any, at)
-                                            : findBreaksSse2(d, i, end, last, any, at);
+    const int found = bytechunks::useAvx2() ? findBreaksAvx2(d, i, end, last, at)
+                                            : findBreaksSse2(d, i, end, last, at);
     if (found > 0)
         return found;
 #endif
     int count = 0;
     for (; *i < end && count < BreakBatch; ++*i)
-        if (isBreak(d[*i]) && (any || d[*i - 1] == last))
+        if (isBreak(d[*i]) && (last.any || last.has(d[*i - 1])))
             at[count++] = *i;
     return count;
 }
@@ -134,8 +148,9 @@ struct LongLine {
 // like UTF-8 and proves to be Windows-1252 is scanned again.
 class Scan {
 public:
-    Scan(WordListReader& dic, const QString& ending, const QString& word, HitSink& sink)
-        : dic_(dic), endingText_(ending), wordText_(word), sink_(sink) {}
+    Scan(WordListReader& dic, const QString& ending, const QString& word, MatchOptions options,
+         HitSink& sink)
+        : dic_(dic), endingText_(ending), wordText_(word), options_(options), sink_(sink) {}
 
     // Nothing when the pass must be made again in the encoding now settled.
     std::optional<ScanStop> run();
@@ -144,15 +159,18 @@ private:
     bool searchBlock(const ListBlock& block);
     bool searchLines(const char* d, qsizetype from, qsizetype to, bool last);
     bool endLongLine();
+    bool endsInEnding(QByteArrayView bytes) const;
     bool candidate(QByteArrayView line);
     bool follow();
 
     WordListReader& dic_;
     const QString& endingText_;
     const QString& wordText_;
+    const MatchOptions options_;
     HitSink& sink_;
-    std::optional<Needles> needles_; // the ending and the word in the codec's encoding
-    std::optional<ListCodec> codec_; // the encoding the lines are read in
+    std::optional<Needles> needles_;     // the ending and the word in the codec's encoding
+    std::optional<FoldedEnding> folded_; // with a matching option on: both folded
+    std::optional<ListCodec> codec_;     // the encoding the lines are read in
     LongLine long_;
 };
 
@@ -194,6 +212,8 @@ bool Scan::follow() {
         return false;
     codec_.emplace(now);
     needles_.emplace(*codec_, endingText_, wordText_);
+    if (options_.any())
+        folded_.emplace(endingText_, wordText_, options_, now);
     return true;
 }
 
@@ -219,28 +239,39 @@ bool Scan::searchBlock(const ListBlock& block) {
     return searchLines(d, next, to, block.last);
 }
 
+// A line longer than a block counts as the typed word only when its bytes are the word's,
+// folded or not: no word typed into a box is that long.
 bool Scan::endLongLine() {
-    if (!needles_->ending || !QByteArrayView(long_.tail).endsWith(*needles_->ending) ||
+    if ((!folded_ && !needles_->ending) || !endsInEnding(long_.tail) ||
         long_.isWord(needles_->word))
         return true;
     return sink_.take(long_.tail, long_.length > long_.tail.size(), *codec_);
 }
 
 // The lines of d[from, to), each with its break but the list's last one: only those whose
-// ending matches are visited, each walked back to its start from the break after it.
+// last byte may end the ending are visited, each walked back to its start from the break after
+// it. Exactly, the ending's bytes are compared before the walk; with a matching option on,
+// the line is read backwards, folded.
 bool Scan::searchLines(const char* d, qsizetype from, qsizetype to, bool last) {
-    if (!needles_->ending)
+    if (!folded_ && !needles_->ending)
         return true;
-    const QByteArrayView ending = *needles_->ending;
-    const qsizetype n = ending.size();
-    const bool any = n == 0;
-    const char lastByte = any ? '\0' : ending.back();
+    const QByteArrayView ending = folded_ ? QByteArrayView() : QByteArrayView(*needles_->ending);
+    const LastBytes ends = folded_            ? folded_->lastBytes()
+                           : ending.isEmpty() ? LastBytes::every()
+                                              : LastBytes::one(ending.back());
+    // No line shorter than that ends in one of the bytes.
+    const qsizetype shortest = ends.any ? 0 : std::max<qsizetype>(ending.size(), 1);
     qsizetype floor = from; // no hit lies before: the walks back stop here
     qsizetype breaks[BreakBatch];
-    for (qsizetype i = from + n, count;
-         (count = findBreaksAfter(d, &i, to, lastByte, any, breaks));) {
+    for (qsizetype i = from + shortest, count;
+         (count = findBreaksAfter(d, &i, to, ends, breaks));) {
         for (const qsizetype at : std::span(breaks, static_cast<size_t>(count))) {
-            if (any ? (d[at] == '\n' && at > from && d[at - 1] == '\r') : !endsWith(d, at, ending))
+            if (ends.any && d[at] == '\n' && at > from && d[at - 1] == '\r')
+                continue; // the second half of a CR LF
+            // Folded, the line is read back from its break until its ending tells: at worst to
+            // the break before it, which folds to no letter.
+            if (folded_ ? !folded_->endsWithEnding(QByteArrayView(d + floor, at - floor))
+                        : !ending.isEmpty() && !endsWith(d, at, ending))
                 continue;
             const qsizetype start = lineStart(d, at, floor);
             floor = at + 1;
@@ -254,11 +285,16 @@ bool Scan::searchLines(const char* d, qsizetype from, qsizetype to, bool last) {
         return true;
     const qsizetype start = lineStart(d, to, floor);
     const QByteArrayView line(d + start, to - start);
-    return !line.endsWith(ending) || candidate(line);
+    return !endsInEnding(line) || candidate(line);
 }
 
+bool Scan::endsInEnding(QByteArrayView bytes) const {
+    return folded_ ? folded_->endsWithEnding(bytes) : bytes.endsWith(*needles_->ending);
+}
+
+// A line that ends in the ending: a hit unless it is the typed word.
 bool Scan::candidate(QByteArrayView line) {
-    if (needles_->word && line == *needles_->word)
+    if (folded_ ? folded_->isWord(line) : needles_->word && line == *needles_->word)
         return true;
     if (line.size() > ListCodec::HitBytes)
         return sink_.take(line.last(ListCodec::HitBytes), true, *codec_);
@@ -275,8 +311,10 @@ public:
         if (hits_ == MaxHits)
             return false;
         ++hits_;
-        QString& text = store_.results[static_cast<size_t>(store_.curpage)];
+        const auto page = static_cast<size_t>(store_.curpage);
+        QString& text = store_.results[page];
         codec.appendHit(text, bytes, cut);
+        store_.hitEnds[page].append(text.size());
         text += u' ';
         pageFull_ = hits_ % PageStore::PageSize == 0;
         return true;
@@ -304,9 +342,10 @@ private:
 
 } // namespace
 
-ScanStop scanList(WordListReader& dic, const QString& ending, const QString& word, HitSink& sink) {
+ScanStop scanList(WordListReader& dic, const QString& ending, const QString& word,
+                  MatchOptions options, HitSink& sink) {
     for (;;) {
-        Scan scan(dic, ending, word, sink);
+        Scan scan(dic, ending, word, options, sink);
         if (const std::optional<ScanStop> stop = scan.run())
             return *stop;
         dic.rewind();
@@ -315,8 +354,8 @@ ScanStop scanList(WordListReader& dic, const QString& ending, const QString& wor
 }
 
 ScanOutcome scanWordList(WordListReader& dic, const QString& ending, const QString& word,
-                         PageStore& store) {
+                         PageStore& store, MatchOptions options) {
     PageFiler filer(store);
-    const ScanStop stop = scanList(dic, ending, word, filer);
+    const ScanStop stop = scanList(dic, ending, word, options, filer);
     return ScanOutcome{filer.hits(), stop};
 }

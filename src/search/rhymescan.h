@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/folding.h"
 #include "search/listcodec.h"
 #include "search/pagestore.h"
 #include "search/wordlistreader.h"
@@ -31,8 +32,11 @@ public:
 };
 
 // Reads dic from its first line to its end and hands every line whose last characters equal
-// ending to sink, leaving out a line equal to word.
-ScanStop scanList(WordListReader& dic, const QString& ending, const QString& word, HitSink& sink);
+// ending to sink, leaving out a line equal to word. With a matching option on, the line and
+// the word are folded first, and the ending is as many of the folded word's last characters
+// as ending holds.
+ScanStop scanList(WordListReader& dic, const QString& ending, const QString& word,
+                  MatchOptions options, HitSink& sink);
 
 struct ScanOutcome {
     qint16 hits = 0;
@@ -43,4 +47,4 @@ struct ScanOutcome {
 // to 32767 hits. Sets store.curpage to the last page opened; store.numpages is left to the
 // display.
 ScanOutcome scanWordList(WordListReader& dic, const QString& ending, const QString& word,
-                         PageStore& store);
+                         PageStore& store, MatchOptions options = {});
