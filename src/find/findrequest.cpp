@@ -60,7 +60,10 @@ FindRequest readFindRequest(const QStringList& arguments) {
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
     const QCommandLineOption count({QStringLiteral("c"), QStringLiteral("count")}, QString());
     const QCommandLineOption list(QStringLiteral("list"), QString(), QStringLiteral("FILE"));
-    parser.addOptions({help, version, count, list});
+    const QCommandLineOption ignoreCase({QStringLiteral("i"), QStringLiteral("ignore-case")},
+                                        QString());
+    const QCommandLineOption ignoreAccents(QStringLiteral("ignore-accents"), QString());
+    parser.addOptions({help, version, count, list, ignoreCase, ignoreAccents});
 
     FindRequest read;
     const bool parsed = parser.parse(arguments);
@@ -77,6 +80,7 @@ FindRequest readFindRequest(const QStringList& arguments) {
         return read;
     }
     read.countOnly = parser.isSet(count);
+    read.matching = {parser.isSet(ignoreCase), parser.isSet(ignoreAccents)};
     read.list = parser.value(list);
     const QStringList positional = parser.positionalArguments();
     const qsizetype wanted = read.list.isEmpty() ? 3 : 2;
@@ -103,6 +107,10 @@ QString findUsage() {
                "\n"
                "Options:\n"
                "  -c, --count    Print only the number of words found.\n"
+               "  -i, --ignore-case\n"
+               "                 Compare letters without their case: Haus rhymes with Rathaus.\n"
+               "  --ignore-accents\n"
+               "                 Compare letters without their accents: e as é, è, ê and ë.\n"
                "  --list FILE    Read FILE (Windows-1252 or UTF-8) instead of a language's list.\n"
                "  -h, --help     Print this text and exit.\n"
                "  -v, --version  Print the version and exit.\n"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commandline/programrequest.h"
+#include "search/folding.h"
 #include "search/languages.h"
 
 #include <QString>
@@ -16,6 +17,7 @@ struct FindRequest {
     const Language* language = nullptr; // the language whose list is read, unless list is set
     QString list;                       // --list FILE: the list file to read
     bool countOnly = false;             // -c, --count
+    MatchOptions matching;              // -i, --ignore-case; --ignore-accents
 };
 
 // Reads the arguments (the program itself first): WORD ENDING LANGUAGE, or --list FILE WORD

@@ -50,16 +50,16 @@ int statusOf(qint64 hits) {
     return hits > 0 ? Found : NoneFound;
 }
 
-int countRhymes(WordListReader& dic, const QString& ending, const QString& word, int out) {
+int countRhymes(WordListReader& dic, const FindRequest& request, const QString& ending, int out) {
     HitCounter counter;
-    const ScanStop stop = scanList(dic, ending, word, counter);
+    const ScanStop stop = scanList(dic, ending, request.word, request.matching, counter);
     ::dprintf(out, "%lld\n", static_cast<long long>(counter.hits()));
     return stop == ScanStop::ReadError ? readError(dic) : statusOf(counter.hits());
 }
 
-int printRhymes(WordListReader& dic, const QString& ending, const QString& word, int out) {
+int printRhymes(WordListReader& dic, const FindRequest& request, const QString& ending, int out) {
     HitPrinter printer(dic, out);
-    const ScanStop stop = scanList(dic, ending, word, printer);
+    const ScanStop stop = scanList(dic, ending, request.word, request.matching, printer);
     const bool written = printer.flush();
     if (printer.closed())
         return statusOf(printer.hits());
@@ -80,6 +80,6 @@ int findRhymes(const FindRequest& request) {
 
 int searchList(WordListReader& dic, const FindRequest& request, int out) {
     const QString ending = lastCharacters(request.word, request.ending);
-    return request.countOnly ? countRhymes(dic, ending, request.word, out)
-                             : printRhymes(dic, ending, request.word, out);
+    return request.countOnly ? countRhymes(dic, request, ending, out)
+                             : printRhymes(dic, request, ending, out);
 }

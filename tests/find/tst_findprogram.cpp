@@ -98,6 +98,12 @@ void FindProgramTest::statusesAndMessages_data() {
                            << QByteArray("5\n") << QByteArray();
     QTest::newRow("count of none") << QStringList{u"--count"_s, u"xyz"_s, u"2"_s, u"es"_s} << 1
                                    << QByteArray("0\n") << QByteArray();
+    QTest::newRow("ignore case") << QStringList{u"-i"_s, u"OL"_s, u"1"_s, u"es"_s} << 0
+                                 << QByteArray("sol\nfarol\ngirasol\ncol\n\xC3\xA1rbol\nl\n")
+                                 << QByteArray();
+    QTest::newRow("ignore accents: the word with its accent left out")
+        << QStringList{u"--ignore-accents"_s, u"-c"_s, u"arbol"_s, u"2"_s, u"es"_s} << 0
+        << QByteArray("5\n") << QByteArray();
     QTest::newRow("a list of its own")
         << QStringList{u"--list"_s, u"dicesp.lexik"_s, u"árbol"_s, u"2"_s} << 0
         << QByteArray("sol\nfarol\ngirasol\ncol\nol\n") << QByteArray();
