@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 // The result pages of the last scan: slot p holds the text of page p, slot 0 is never
@@ -10,12 +12,17 @@ struct PageStore {
     static constexpr int PageSize = 1000;
 
     std::array<QString, Slots> results;
+    // Where each hit ends in its page's text, the space after it not counted: a hit may hold
+    // spaces itself, so the words of a page are told apart by these, never by the spaces.
+    std::array<QList<qsizetype>, Slots> hitEnds;
     int curpage = 0;
     int numpages = 0;
 
     void clear();
     // Page p's text; a slot outside 0 to 50 reads as the empty text, like an empty slot.
     QString page(int p) const;
+    // Every hit of pages 1 to numpages, in list order.
+    QStringList hits() const;
     static bool isSlot(int p) { return p >= 0 && p < Slots; }
 };
 

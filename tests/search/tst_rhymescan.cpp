@@ -34,6 +34,7 @@ private slots:
     void growingListIsReadToItsSizeAtOpening();
     void longHitKeepsMemoryBounded();
     void pagesOfTheLastScanAreReplaced();
+    void hitsWithSpacesStayWhole();
 };
 
 void RhymeScanTest::scan_data() {
@@ -321,6 +322,28 @@ void RhymeScanTest::pagesOfTheLastScanAreReplaced() {
     QCOMPARE(store.page(1), QStringLiteral("w0ar "));
     QCOMPARE(store.page(2), QString());
     QCOMPARE(store.page(3), QString());
+}
+
+// The words of every page, one by one: a hit that holds spaces is one word.
+void RhymeScanTest::hitsWithSpacesStayWhole() {
+    WordListReader dic;
+    dic.open(std::make_unique<MemorySource>(hitList(1500) + "la mar\n"),
+             QStringLiteral("memory.lexik"));
+    PageStore store;
+    const ScanOutcome outcome =
+        scanWordList(dic, QStringLiteral("ar"), QStringLiteral("mar"), store);
+    store.numpages = store.curpage;
+    const QStringList hits = store.hits();
+    QCOMPARE(hits.size(), outcome.hits);
+    QCOMPARE(hits.size(), 1501);
+    QCOMPARE(hits.at(999), QStringLiteral("w999ar"));
+    QCOMPARE(hits.at(1000), QStringLiteral("w1000ar"));
+    QCOMPARE(hits.last(), QStringLiteral("la mar"));
+
+    dic.open(std::make_unique<MemorySource>(QByteArray("sol\n")), QStringLiteral("other.lexik"));
+    scanWordList(dic, QStringLiteral("ol"), QStringLiteral("col"), store);
+    store.numpages = store.curpage;
+    QCOMPARE(store.hits(), QStringList{QStringLiteral("sol")});
 }
 
 QTEST_GUILESS_MAIN(RhymeScanTest)
