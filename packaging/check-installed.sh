@@ -5,13 +5,10 @@
 # man page and completion are in the package.
 #   packaging/check-installed.sh BUILD_DIR
 set -euo pipefail
-build=$(cd "$1" && pwd)
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1 ||
-    { cat "$out/cpack.log"; exit 1; }
+# shellcheck source=packaging/build-deb.sh
+source "$(dirname "$0")/build-deb.sh" "$1"
 root=$out/root
-dpkg-deb -x "$out"/*.deb "$root"
+dpkg-deb -x "$deb" "$root"
 
 failed=0
 for file in usr/share/man/man1/versifex-find.1.gz \

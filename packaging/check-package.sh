@@ -3,12 +3,8 @@
 # fails on any error or warning (overrides need a reason beside them, see lintian-overrides).
 #   packaging/check-package.sh BUILD_DIR
 set -euo pipefail
-build=$(cd "$1" && pwd)
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1 ||
-    { cat "$out/cpack.log"; exit 1; }
-deb=$(ls "$out"/*.deb)
+# shellcheck source=packaging/build-deb.sh
+source "$(dirname "$0")/build-deb.sh" "$1"
 echo "lintian $(basename "$deb")"
 status=0
 lintian --fail-on error,warning "$deb" >"$out/lintian.log" 2>&1 || status=$?
