@@ -5,10 +5,17 @@
 #include "controls/skinlook.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace {
 AboutWindow* loaded = nullptr;
+// What the pictures say, for screen readers.
+const QString Credits = QStringLiteral(
+    "Versifex 2.0: rhymes found by the endings of words. Made by the Versifex project; "
+    "programming and design by the Versifex project. Free to share: Versifex 2.0 may be freely "
+    "copied and distributed, to anyone, at no cost. For updates and new word lists, look at "
+    "https://versifex.example.org or https://www.example.org/versifex.");
 const QStringList HolderPictures = {QStringLiteral(":/about/about1.jpg"),
                                     QStringLiteral(":/about/about2.jpg")};
 } // namespace
@@ -33,6 +40,7 @@ AboutWindow::AboutWindow()
                            Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Versifex 2.0"));
+    setAccessibleDescription(Credits);
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setPalette(lightPalette());
@@ -60,6 +68,14 @@ void AboutWindow::closeEvent(QCloseEvent* event) {
     if (loaded == this)
         loaded = nullptr;
     QWidget::closeEvent(event);
+}
+
+// Escape closes the window as dialogs close, through the same steps as a click on OK.
+void AboutWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        OK_Click();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void AboutWindow::OK_MouseDown(qint16, Qt::KeyboardModifiers, float, float) {

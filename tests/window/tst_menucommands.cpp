@@ -3,6 +3,7 @@
 #include "window/helpdialog.h"
 #include "windowfixture.h"
 
+#include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -58,6 +59,7 @@ private slots:
     void enterPressedInAnotherWindowStartsNothing();
     void contentsStartsTheViewer();
     void aboutWindow();
+    void aboutClosesWithEscapeAndSpeaks();
     void aboutChosenTwiceIsOneWindow();
     void aboutPressReleasedOutsideStaysOpen();
     void exitClosesBothWindows_data();
@@ -185,8 +187,7 @@ void MenuCommandsTest::aboutWindow() {
     QVERIFY(!about->isModal());
     QCOMPARE(okArea(about)->geometry(), QRect(16, 40, 105, 49));
     QVERIFY(!aboutShows(about, AboutWindow::Holder::about1)); // its own copy
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape})
-        QTest::keyClick(about->windowHandle(), key);
+    QTest::keyClick(about->windowHandle(), Qt::Key_Return);
     QVERIFY(about->isVisible());
 
     mouse(about, true, {30, 20}, Qt::RightButton);
@@ -204,6 +205,22 @@ void MenuCommandsTest::aboutWindow() {
     QVERIFY(again);
     QCOMPARE(again->background()->toImage(), again->holder(AboutWindow::Holder::about1).toImage());
     QVERIFY(!aboutShows(again, AboutWindow::Holder::about2));
+}
+
+// Escape closes the About window as a click on OK does, and a screen reader finds its text.
+void MenuCommandsTest::aboutClosesWithEscapeAndSpeaks() {
+    AboutWindow* about = openAbout(*f);
+    const QString description =
+        QAccessible::queryAccessibleInterface(about)->text(QAccessible::Description);
+    for (const char* part :
+         {"Versifex 2.0", "rhymes found by the endings of words", "the Versifex project",
+          "may be freely copied and distributed", "https://versifex.example.org"})
+        QVERIFY2(description.contains(QLatin1String(part)), part);
+    QTest::keyClick(about->windowHandle(), Qt::Key_Escape, Qt::ShiftModifier);
+    QVERIFY(AboutWindow::instance());
+    QTest::keyClick(about->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!AboutWindow::instance());
+    QVERIFY(f->window()->isVisible());
 }
 
 void MenuCommandsTest::aboutChosenTwiceIsOneWindow() {
