@@ -4,8 +4,15 @@
 #include <QProcess>
 
 HelpDialog::HelpDialog(QObject* parent)
-    : QObject(parent), launcher_([](const QString& program, const QStringList& arguments) {
-          QProcess::startDetached(program, arguments);
+    : QObject(parent),
+      launcher_([](const QString& program, const QStringList& arguments, QString* error) {
+          QProcess viewer;
+          viewer.setProgram(program);
+          viewer.setArguments(arguments);
+          if (viewer.startDetached())
+              return true;
+          *error = viewer.errorString();
+          return false;
       }) {
     setObjectName(QStringLiteral("helpdialog"));
 }
@@ -14,6 +21,6 @@ QString HelpDialog::viewerPath() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/versifex-help");
 }
 
-void HelpDialog::showHelp() {
-    launcher_(viewerPath(), {helpFile_, QString::number(helpCommand_)});
+bool HelpDialog::showHelp(QString* error) {
+    return launcher_(viewerPath(), {helpFile_, QString::number(helpCommand_)}, error);
 }

@@ -11,16 +11,19 @@
 class HelpDialog : public QObject {
     Q_OBJECT
 public:
-    // Starts a program detached; a test can put an observer in its place.
-    using Launcher = std::function<void(const QString& program, const QStringList& arguments)>;
+    // Starts a program detached, or puts the system's reason into error; a test can put an
+    // observer in its place.
+    using Launcher =
+        std::function<bool(const QString& program, const QStringList& arguments, QString* error)>;
 
     explicit HelpDialog(QObject* parent = nullptr);
 
     void setHelpFile(const QString& file) { helpFile_ = file; }
     QString helpFile() const { return helpFile_; }
     void setHelpCommand(qint16 command) { helpCommand_ = command; }
-    // Starts the viewer beside this program's executable with the help file and command.
-    void showHelp();
+    // Starts the viewer beside this program's executable with the help file and command;
+    // false, with the reason in error, when it cannot be started.
+    bool showHelp(QString* error);
 
     void setLauncher(Launcher launcher) { launcher_ = std::move(launcher); }
     static QString viewerPath();

@@ -36,9 +36,14 @@ void Versifex::Exit_Click() {
     close();
 }
 
+// A viewer that cannot be started is said so, rather than nothing happening.
 void Versifex::Contents_Click() {
     helpdialog->setHelpCommand(HelpFinder);
-    helpdialog->showHelp();
+    QString error;
+    if (!helpdialog->showHelp(&error))
+        showMessageBox(QStringLiteral("Help"),
+                       QStringLiteral("The help viewer %1 could not be started: %2")
+                           .arg(HelpDialog::viewerPath(), error));
 }
 
 void Versifex::About_Click() {

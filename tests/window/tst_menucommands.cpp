@@ -58,6 +58,7 @@ private slots:
     void newChosenWithEnterStartsNothing();
     void enterPressedInAnotherWindowStartsNothing();
     void contentsStartsTheViewer();
+    void contentsSaysWhenTheViewerCannotStart();
     void aboutWindow();
     void aboutClosesWithEscapeAndSpeaks();
     void aboutChosenTwiceIsOneWindow();
@@ -166,14 +167,27 @@ void MenuCommandsTest::enterPressedInAnotherWindowStartsNothing() {
 void MenuCommandsTest::contentsStartsTheViewer() {
     QString program;
     QStringList arguments;
-    f->window()->helpDialog()->setLauncher([&](const QString& p, const QStringList& a) {
+    f->window()->helpDialog()->setLauncher([&](const QString& p, const QStringList& a, QString*) {
         program = p;
         arguments = a;
+        return true;
     });
     QCOMPARE(f->window()->helpDialog()->helpFile(), QStringLiteral("\\vxhelp.hlp"));
     f->triggerAction("Contents");
     QCOMPARE(program, QCoreApplication::applicationDirPath() + QStringLiteral("/versifex-help"));
     QCOMPARE(arguments, QStringList({QStringLiteral("\\vxhelp.hlp"), QStringLiteral("11")}));
+}
+
+// Beside the test there is no viewer to start: a message box says so.
+void MenuCommandsTest::contentsSaysWhenTheViewerCannotStart() {
+    QVERIFY(!QFileInfo::exists(HelpDialog::viewerPath()));
+    auto boxes = f->closeMessageBoxes();
+    f->triggerAction("Contents");
+    QCOMPARE(boxes->count, 1);
+    QCOMPARE(boxes->title, QStringLiteral("Help"));
+    QVERIFY2(boxes->text.startsWith(QStringLiteral("The help viewer %1 could not be started: ")
+                                        .arg(HelpDialog::viewerPath())),
+             qPrintable(boxes->text));
 }
 
 void MenuCommandsTest::aboutWindow() {
