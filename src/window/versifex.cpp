@@ -2,6 +2,7 @@
 
 #include "controls/clickarea.h"
 #include "controls/controlevents.h"
+#include "controls/namedcombobox.h"
 #include "controls/programicon.h"
 #include "controls/skinlook.h"
 #include "window/helpdialog.h"
@@ -85,7 +86,7 @@ void Versifex::buildControls() {
     number->setToolTip(QStringLiteral("Number of letters in the ending to be compared"));
     number->setAccessibleName(QStringLiteral("Ending"));
 
-    language = place(new QComboBox(face), "language", Layout::language);
+    language = place(new NamedComboBox(face), "language", Layout::language);
     language->setEditable(true);
     slimDropDownButton(language);
     // Without both, Qt completes "english" to "English" and appends typed texts as items.

@@ -1,6 +1,7 @@
 // The main window as it starts: layout, texts, tool tips, focus order and pictures.
 #include "windowfixture.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QMenuBar>
 
@@ -21,6 +22,7 @@ private slots:
     void screenReadersNameTheControls();
     void screenReaderPressesSearch();
     void screenReadersNameTheLanguageField();
+    void screenReadersNameTheLanguageBox();
 };
 
 void MainWindowTest::captionAndClientArea() {
@@ -214,6 +216,30 @@ void MainWindowTest::screenReadersNameTheLanguageField() {
     QAccessibleInterface* field = QAccessible::queryAccessibleInterface(f->language()->lineEdit());
     QVERIFY(field);
     QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Language"));
+}
+
+// The box itself is named for what it is for; its text is its value, and its children are
+// the drop-down list of the four languages and the text field.
+void MainWindowTest::screenReadersNameTheLanguageBox() {
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(f->language());
+    QVERIFY(box);
+    QCOMPARE(box->role(), QAccessible::ComboBox);
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Language"));
+    QCOMPARE(box->text(QAccessible::Value), QStringLiteral("language"));
+    f->focus(f->language());
+    f->language()->lineEdit()->selectAll();
+    for (const char c : {'D', 'e', 'u', 't', 's', 'c', 'h'})
+        QTest::keyClick(f->window()->windowHandle(), c);
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Language"));
+    QCOMPARE(box->text(QAccessible::Value), QStringLiteral("Deutsch"));
+    QCOMPARE(box->childCount(), 2);
+    QVERIFY(box->child(0)->childCount() >= 4);
+    QCOMPARE(box->child(1)->object(), f->language()->lineEdit());
+    QCOMPARE(box->indexOfChild(box->child(1)), 1);
+    QCOMPARE(box->focusChild()->object(), f->language()->lineEdit());
+    box->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(f->language()->view()->isVisible());
+    f->language()->hidePopup();
 }
 
 QTEST_MAIN(MainWindowTest)
