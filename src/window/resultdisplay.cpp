@@ -58,6 +58,7 @@ void Versifex::resnum(qint16 res) {
         outword->setToolTip(QStringLiteral("1 result found"));
     if (res > 1)
         outword->setToolTip(QStringLiteral("%1 results found").arg(res));
+    announce(res == 0 ? outword->toPlainText() : outword->toolTip(), focusedBox());
 }
 
 // Replaces the text so that the view lays the new text out once, lazily, when it is painted:

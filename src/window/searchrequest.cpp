@@ -29,6 +29,7 @@ void Versifex::language_KeyPress(qint16 keyascii) {
 void Versifex::searchmssg2(qint16 keyascii) {
     if (keyascii != EnterCode)
         return;
+    told_.clear();
     setBackground(Holder::fondo1);
     leavePagedMode();
     announceSearch();
@@ -37,6 +38,7 @@ void Versifex::searchmssg2(qint16 keyascii) {
 void Versifex::searchmssg(qint16 button) {
     if (button != LeftButtonCode)
         return;
+    told_.clear();
     leavePagedMode();
     announceSearch();
 }
@@ -144,4 +146,5 @@ void Versifex::reportInputError(const QString& message, QWidget* box) {
     setOutwordText(message);
     outword->setToolTip(QStringLiteral("Search error"));
     box->setFocus();
+    announce(message, box);
 }

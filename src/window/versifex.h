@@ -94,6 +94,10 @@ private:
     void showPageText(const PageStore& p);
     // Sets the text of the results box, shown from its top.
     void setOutwordText(const QString& text);
+    // Tells screen readers a message or count: it becomes the description of box, which
+    // holds the focus; the other boxes' descriptions are emptied.
+    void announce(const QString& message, QWidget* box);
+    QWidget* focusedBox() const;
 
     // Background skins and pointer feedback
     void Search_MouseDown(qint16 button, Qt::KeyboardModifiers shift, float x, float y);
@@ -129,5 +133,6 @@ private:
 
     WordListReader dicstream;
     bool enterPressedInABox_ = false; // and not yet released
+    QString told_;                    // what this search told screen readers
     PageStore results;                // the result pages of the last scan
 };

@@ -20,6 +20,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 import windowlayout
 
@@ -91,6 +92,41 @@ def expect(what, probe, wanted, timeout=WAIT):
         raise Failure(f"{failure}\n  wanted: {shorten(wanted)}\n  last seen: {shorten(seen[0])}") from None
     log(f"ok: {what}")
 
+
+
+class Listener:
+    """What a screen reader hears of the program's messages: Orca speaks the description of the
+    object that has the focus when it changes, which Qt sends through AT-SPI as
+    object:property-change:accessible-description."""
+
+    EVENT = "object:property-change:accessible-description"
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self._on_event, self.EVENT)
+
+    def _on_event(self, event):
+        try:
+            if has_state(event.source, pyatspi.STATE_FOCUSED):
+                self.heard.append(event.source.description)
+        except Exception:  # the object can be gone by now
+            pass
+
+    def expect(self, what, wanted):
+        """Waits until the focused object has been heard telling wanted, once."""
+
+        def heard():
+            context = GLib.MainContext.default()
+            while context.iteration(False):
+                pass
+            return self.heard.count(wanted) == 1
+
+        try:
+            wait_for(what, heard)
+        except Failure as failure:
+            raise Failure(f"{failure}\n  wanted: {wanted!r}\n  heard: {self.heard!r}") from None
+        self.heard.clear()
+        log(f"ok: {what}")
 
 
 def choose_from_menu(session, window, menu, item):
@@ -401,6 +437,8 @@ def run(program, work):
         if has_state(right, pyatspi.STATE_ENABLED):
             raise Failure("the right arrow is enabled before any search")
 
+        listener = Listener()
+
         # 1. One page, all by keyboard: word, Tab, ending, Tab, language, Enter.
         log("-- search on one page, by keyboard")
         xdotool("windowfocus", "--sync", s.xid)
@@ -419,6 +457,8 @@ def run(program, work):
         expect("the tool tip counts the English results", lambda: description(outword),
                f"{len(ENGLISH_HITS)} results found")
         expect("the results box lists the English rhymes of 'cat'", lambda: text(outword), page_text(ENGLISH_HITS))
+        listener.expect("a screen reader hears the count from the language box",
+                        f"{len(ENGLISH_HITS)} results found")
         if has_state(right, pyatspi.STATE_ENABLED):
             raise Failure("the right arrow is enabled after a search of one page")
 
@@ -432,6 +472,8 @@ def run(program, work):
         s.fill(number, "x", "the ending box")
         xdotool("key", "Return")
         expect("a letter as ending is refused", lambda: text(outword), "Type a number in the ending box.")
+        listener.expect("a screen reader hears the error from the ending box once",
+                        "Type a number in the ending box.")
         expect("the tool tip says 'Search error'", lambda: description(outword), "Search error")
 
         # A search that works puts a count back in the tool tip, so the next error is seen anew.

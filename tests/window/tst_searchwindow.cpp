@@ -2,6 +2,8 @@
 // and the display of one or many pages.
 #include "windowfixture.h"
 
+#include <QAccessible>
+
 namespace {
 const QString SolList = QStringLiteral("sol\nfarol\ngirasol\ncol\nárbol\nol\nl\n");
 }
@@ -21,6 +23,8 @@ private slots:
     void enterThatClosesTheOverloadBoxStartsNothing();
     void emptyListHasNoHits();
     void typedWordInComposedForm();
+    void screenReadersAreToldEachOutcome_data();
+    void screenReadersAreToldEachOutcome();
 };
 
 void SearchWindowTest::searchStarts_data() {
@@ -189,6 +193,72 @@ void SearchWindowTest::typedWordInComposedForm() {
     f->click(f->area("Search"));
     QCOMPARE(f->outword()->toPlainText(), QStringLiteral("avión pasión "));
     QCOMPARE(f->outword()->toolTip(), QStringLiteral("2 results found"));
+}
+
+void SearchWindowTest::screenReadersAreToldEachOutcome_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("box");   // where Enter is pressed
+    QTest::addColumn<QString>("focus"); // what holds the focus, told
+
+    const QString sol = QStringLiteral("sol");
+    QTest::newRow("count") << sol << "2" << QStringLiteral("Español") << "5 results found"
+                           << "inword"
+                           << "inword";
+    QTest::newRow("count, Enter in the language box")
+        << sol << "2" << QStringLiteral("Español") << "5 results found"
+        << "language"
+        << "language";
+    QTest::newRow("one") << QStringLiteral("xgirasol") << "7" << QStringLiteral("Español")
+                         << "1 result found"
+                         << "number"
+                         << "number";
+    QTest::newRow("none") << QStringLiteral("xyz") << "2" << QStringLiteral("Español")
+                          << "No results were found in search"
+                          << "inword"
+                          << "inword";
+    QTest::newRow("no number") << sol << "#" << QStringLiteral("Español")
+                               << "Type a number in the ending box."
+                               << "inword"
+                               << "number";
+    QTest::newRow("zero") << sol << "0" << QStringLiteral("Español")
+                          << "Ending number must be greater than 0."
+                          << "inword"
+                          << "number";
+    QTest::newRow("no language") << sol << "2" << QStringLiteral("Klingon") << "Choose a language."
+                                 << "inword"
+                                 << "language";
+    QTest::newRow("missing list") << sol << "2" << QStringLiteral("Italiano")
+                                  << "Word list \"dicita.lexik\" was found in none of"
+                                  << "inword"
+                                  << "language";
+}
+
+// Each outcome of a search becomes the accessible description of the box that then holds the
+// focus, which screen readers speak as it changes (the end-to-end test listens to it through
+// AT-SPI); the other boxes describe nothing of it.
+void SearchWindowTest::screenReadersAreToldEachOutcome() {
+    QFETCH(QString, word);
+    QFETCH(QString, ending);
+    QFETCH(QString, language);
+    QFETCH(QString, told);
+    QFETCH(QString, box);
+    QFETCH(QString, focus);
+    f->writeList(QStringLiteral("dicesp.lexik"), SolList);
+    f->fill(word, ending, language);
+    f->enterIn(f->child<QWidget>(box.toLatin1().constData()));
+    QTRY_COMPARE(QApplication::focusWidget(), f->child<QWidget>(focus.toLatin1().constData()));
+    const auto description = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+    };
+    QVERIFY2(description(QApplication::focusWidget()).startsWith(told),
+             qPrintable(description(QApplication::focusWidget())));
+    for (QWidget* other : {static_cast<QWidget*>(f->inword()), static_cast<QWidget*>(f->number()),
+                           static_cast<QWidget*>(f->language())})
+        if (other != QApplication::focusWidget())
+            QVERIFY(!description(other).startsWith(told));
 }
 
 QTEST_MAIN(SearchWindowTest)
