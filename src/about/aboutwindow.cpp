@@ -3,6 +3,7 @@
 #include "controls/clickarea.h"
 #include "controls/programicon.h"
 #include "controls/skinlook.h"
+#include "versifex/version.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -12,10 +13,11 @@ namespace {
 AboutWindow* loaded = nullptr;
 // What the pictures say, for screen readers.
 const QString Credits = QStringLiteral(
-    "Versifex 2.0: rhymes found by the endings of words. Made by the Versifex project; "
-    "programming and design by the Versifex project. Free to share: Versifex 2.0 may be freely "
-    "copied and distributed, to anyone, at no cost. For updates and new word lists, look at "
-    "https://versifex.example.org or https://www.example.org/versifex.");
+    "Versifex " VERSIFEX_VERSION ": rhymes found by the endings of words. Made by the Versifex "
+    "project; programming and design by the Versifex project. Free to share: "
+    "Versifex " VERSIFEX_VERSION
+    " may be freely copied and distributed, to anyone, at no cost. For updates and new word "
+    "lists, look at https://versifex.example.org or https://www.example.org/versifex.");
 const QStringList HolderPictures = {QStringLiteral(":/about/about1.jpg"),
                                     QStringLiteral(":/about/about2.jpg")};
 } // namespace
@@ -39,7 +41,7 @@ AboutWindow::AboutWindow()
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Versifex 2.0"));
+    setWindowTitle(QStringLiteral("About Versifex " VERSIFEX_VERSION));
     setAccessibleDescription(Credits);
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);

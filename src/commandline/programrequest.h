@@ -1,5 +1,7 @@
 #pragma once
 
+#include "versifex/version.h"
+
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
@@ -26,8 +28,8 @@ struct ProgramArguments {
 // argument.
 ProgramArguments readProgramArguments(const QStringList& arguments, qsizetype positionalLimit);
 
-// The version of Versifex, which both programs report.
-inline constexpr QLatin1StringView ProgramVersion("2.0");
+// The version of Versifex, which the programs report.
+inline constexpr QLatin1StringView ProgramVersion(VERSIFEX_VERSION);
 
 // The texts a program answers with when it opens no window.
 struct ProgramTexts {

@@ -5,6 +5,7 @@
 #include "controls/namedcombobox.h"
 #include "controls/programicon.h"
 #include "controls/skinlook.h"
+#include "versifex/version.h"
 #include "window/helpdialog.h"
 #include "window/layout.h"
 #include "window/lazypagelayout.h"
@@ -49,7 +50,7 @@ QLabel* pageLabel(QWidget* parent, const char* name, const QString& caption, QRe
 
 Versifex::Versifex(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Versifex"));
-    setWindowTitle(QStringLiteral("Versifex 2.0"));
+    setWindowTitle(QStringLiteral("Versifex " VERSIFEX_VERSION));
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
