@@ -21,9 +21,10 @@
 // block, 'h' many lines, '\x88' CR lines, '\xa8' growing.
 //
 // Each scan is checked against a model written here from scratch: line splitting (shared
-// with the tests), encoding detection, matching, paging, stopping and the text of a hit,
-// decoded with the system's converter. Any difference aborts. The fuzz build reads in tiny
-// blocks, so that an input crosses many block borders.
+// with the tests), encoding detection, matching, paging, stopping and the text of a hit, the
+// word encoded and the hits decoded by the system's converters, never the program's codec. Any
+// difference aborts. The fuzz build reads in tiny blocks, so that an input crosses many block
+// borders.
 #include "memorysource.h"
 #include "search/inputcheck.h"
 #include "search/listcodec.h"
@@ -35,6 +36,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -49,6 +51,8 @@
 namespace {
 
 constexpr int MaxHits = 32767;
+// The page size is the store's own: the model checks how the scan fills pages of that size.
+constexpr int PageSize = PageStore::PageSize;
 constexpr qsizetype MaxCharacters = 256;
 
 [[noreturn]] void violated(const char* what) {
@@ -97,14 +101,15 @@ bool isStrictUtf8(const QByteArray& bytes) {
     return true;
 }
 
-// Hits and pages of any scan: the counter's limit, at most 33 pages of at most 1000 hits,
+// Hits and pages of any scan: the counter's limit, at most 33 pages of at most PageSize hits,
 // and a page opened beyond the hits only right after a full page.
 void checkShape(const ScanOutcome& outcome, const PageStore& store) {
     const int h = outcome.hits;
     check(h >= 0 && h <= MaxHits, "hits outside 0 to 32767");
-    check(store.curpage >= 1 && store.curpage <= MaxHits / 1000 + 1, "curpage outside 1 to 33");
-    const int filled = h == 0 ? 1 : (h + 999) / 1000;
-    check(store.curpage == filled || (h > 0 && h % 1000 == 0 && store.curpage == filled + 1),
+    check(store.curpage >= 1 && store.curpage <= MaxHits / PageSize + 1,
+          "curpage beyond the last page");
+    const int filled = h == 0 ? 1 : (h + PageSize - 1) / PageSize;
+    check(store.curpage == filled || (h > 0 && h % PageSize == 0 && store.curpage == filled + 1),
           "curpage does not fit the number of hits");
     check(outcome.stop != ScanStop::EmptyList || h == 0, "hits in an empty list");
     check(outcome.stop != ScanStop::Overload || h == MaxHits, "overload below 32767 hits");
@@ -198,6 +203,17 @@ QString hitText(QByteArrayView bytes, ListEncoding encoding) {
     return QStringLiteral("…") + text.sliced(lastCharactersStart(text, MaxCharacters - 1));
 }
 
+// The text in the list's encoding, by the system's converter, not the program's codec: nothing
+// when a character has no form there.
+std::optional<QByteArray> encodeAs(ListEncoding encoding, const QString& text) {
+    QStringEncoder encoder = encoding == ListEncoding::Utf8 ? QStringEncoder(QStringEncoder::Utf8)
+                                                            : QStringEncoder("windows-1252");
+    const QByteArray bytes = encoder.encode(text);
+    if (encoder.hasError())
+        return std::nullopt;
+    return bytes;
+}
+
 // What the scan should give for the lines seen, matched in one encoding.
 struct Expected {
     ScanStop stop = ScanStop::Finished;
@@ -213,9 +229,8 @@ Expected model(const QByteArray& list, const std::vector<ListLineSpan>& lines, b
         e.stop = ScanStop::EmptyList;
         return e;
     }
-    const ListCodec codec(encoding);
-    const std::optional<QByteArray> endingBytes = codec.encode(ending);
-    const std::optional<QByteArray> wordBytes = codec.encode(word);
+    const std::optional<QByteArray> endingBytes = encodeAs(encoding, ending);
+    const std::optional<QByteArray> wordBytes = encodeAs(encoding, word);
     e.stop = failing ? ScanStop::ReadError : ScanStop::Finished;
     bool moreAfterLastHit = false;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -233,7 +248,9 @@ Expected model(const QByteArray& list, const std::vector<ListLineSpan>& lines, b
     }
     const int h = e.hits;
     // A page that has just been filled up opens the next one when the list goes on.
-    e.curpage = h == 0 ? 1 : (h + 999) / 1000 + (h % 1000 == 0 && moreAfterLastHit ? 1 : 0);
+    e.curpage =
+        h == 0 ? 1
+               : (h + PageSize - 1) / PageSize + (h % PageSize == 0 && moreAfterLastHit ? 1 : 0);
     return e;
 }
 
@@ -241,7 +258,7 @@ Expected model(const QByteArray& list, const std::vector<ListLineSpan>& lines, b
 bool samePages(const PageStore& store, const Expected& e, int count) {
     std::vector<QString> pages(PageStore::Slots);
     for (int k = 0; k < count; ++k)
-        pages[static_cast<size_t>(k / 1000 + 1)] += e.texts[static_cast<size_t>(k)] + u' ';
+        pages[static_cast<size_t>(k / PageSize + 1)] += e.texts[static_cast<size_t>(k)] + u' ';
     for (int p = 0; p < PageStore::Slots; ++p) {
         const QString expected = p <= store.curpage ? pages[static_cast<size_t>(p)] : QString();
         if (store.results[static_cast<size_t>(p)] != expected)

@@ -8,8 +8,13 @@
 // The result pages of the last scan: slot p holds the text of page p, slot 0 is never
 // filled. The pages stay until the next scan empties them.
 struct PageStore {
-    static constexpr int Slots = 51;
     static constexpr int PageSize = 1000;
+    // The hit counter's limit: the hits of one scan fill at most MaxHits / PageSize + 1 pages,
+    // 33, each in its slot from 1 on. The store has 51 slots, 0 to 50, as its pages are
+    // numbered; the scan writes a slot without a check, which this assertion makes safe.
+    static constexpr int MaxHits = 32767;
+    static constexpr int Slots = 51;
+    static_assert(Slots > MaxHits / PageSize + 1, "every page the limit allows has its slot");
 
     std::array<QString, Slots> results;
     // Where each hit ends in its page's text, the space after it not counted: a hit may hold

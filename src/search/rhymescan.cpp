@@ -308,7 +308,7 @@ public:
     explicit PageFiler(PageStore& store) : store_(store) { restart(); }
 
     bool take(QByteArrayView bytes, bool cut, const ListCodec& codec) override {
-        if (hits_ == MaxHits)
+        if (hits_ == PageStore::MaxHits)
             return false;
         ++hits_;
         const auto page = static_cast<size_t>(store_.curpage);
@@ -334,7 +334,6 @@ public:
     qint16 hits() const { return hits_; }
 
 private:
-    static constexpr qint16 MaxHits = 32767;
     PageStore& store_;
     qint16 hits_ = 0;
     bool pageFull_ = false; // the last hit filled its page
