@@ -104,12 +104,14 @@ QPalette lightPalette(QColor base) {
     QPalette palette(LightButton);
     palette.setColor(QPalette::Base, base);
     // Setting each role marks it as the palette's own, so none is inherited from the desktop.
-    for (int group = 0; group < QPalette::NColorGroups; ++group)
-        for (int role = 0; role < QPalette::NColorRoles; ++role)
+    for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        const auto group = static_cast<QPalette::ColorGroup>(g);
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto role = static_cast<QPalette::ColorRole>(r);
             if (role != QPalette::NoRole)
-                palette.setBrush(
-                    QPalette::ColorGroup(group), QPalette::ColorRole(role),
-                    palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+                palette.setBrush(group, role, palette.brush(group, role));
+        }
+    }
     return palette;
 }
 

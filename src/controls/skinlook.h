@@ -12,7 +12,7 @@ class QScrollBar;
 // role is set, so nothing is taken from a dark theme. base is the boxes' background.
 QPalette lightPalette(QColor base = Qt::white);
 
-// The desktop's font family at the size the design's small boxes were drawn for (letters
+// The desktop's font family at the size the skin's small boxes were drawn for (letters
 // about 11 pixels high); a family with tall line spacing is set a little smaller, so that
 // its line still fits the boxes.
 QFont skinFont();

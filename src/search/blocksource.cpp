@@ -17,7 +17,7 @@ QString systemReason(int code) {
 }
 
 qint64 nanoseconds(const timespec& t) {
-    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    return static_cast<qint64>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
 // The file's fingerprint, unless it changed in the last two seconds: file systems stamp
@@ -71,7 +71,7 @@ qint64 FileSource::viewAt(qint64 offset, qint64 size, const char** data) {
     if (::fstat(fd_, &info) != 0)
         return fail(systemReason(errno));
     // Nothing past the size at opening, nor past the end the file has now.
-    const qint64 available = std::min(size_, qint64(info.st_size));
+    const qint64 available = std::min(size_, static_cast<qint64>(info.st_size));
     const qint64 end = std::min(offset + size, available);
     if (end <= offset)
         return 0;

@@ -110,7 +110,7 @@ const unsigned char* twoByteText(const unsigned char* p, const unsigned char* en
                                  quint32* seen, bool* valid) {
     // As signed bytes: continuation 0x80 to 0xBF is below -64, lead 0xC2 to 0xDF is -62 to -33.
     const auto masks = [](const Chunk& low, const Chunk& high, auto question) {
-        return quint64(question(low)) | quint64(question(high)) << 32;
+        return static_cast<quint64>(question(low)) | static_cast<quint64>(question(high)) << 32;
     };
     quint64 leadBefore = *carry;
     quint64 leads = 0;

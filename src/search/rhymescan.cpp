@@ -31,7 +31,7 @@ int collectBreaks(const char* d, qsizetype* i, qsizetype end, qsizetype* at, Fou
     int count = 0;
     for (; *i + 64 <= end && count <= BreakBatch - 64; *i += 64) {
         __builtin_prefetch(d + *i + 16384);
-        quint64 found = found32(*i) | quint64(found32(*i + 32)) << 32;
+        quint64 found = found32(*i) | static_cast<quint64>(found32(*i + 32)) << 32;
         for (; found != 0; found &= found - 1)
             at[count++] = *i + __builtin_ctzll(found);
     }

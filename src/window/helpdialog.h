@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <functional>
 
-// Stands in for the platform's help dialog: holds a help file and a help command, and shows
+// The main window's help dialog: holds a help file and a help command, and shows
 // help by starting the project's help viewer as a program of its own. The main program
 // does not wait for it, and it stays open when the main program ends.
 class HelpDialog : public QObject {

@@ -36,8 +36,8 @@ void MainWindowTest::captionAndClientArea() {
     QVERIFY(!f->window()->windowIcon().isNull());
 }
 
-// The rectangles in twips, as the design gives them: an independent check of the layout's
-// pixels.
+// Each control's rectangle in twips, written out here rather than taken from layout.h: a
+// check of the layout's pixels that does not share their source.
 void MainWindowTest::controls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twips");

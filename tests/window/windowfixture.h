@@ -153,8 +153,8 @@ private:
     QPointer<Versifex> window_;
 };
 
-// The base of the window test classes, as in KeePassXC's TestGui: init() builds a fresh window
-// for each test function (and each data row), cleanup() takes it down.
+// The base of the window test classes: init() builds a fresh window for each test function
+// (and each data row), cleanup() takes it down.
 class WindowTest : public QObject {
     Q_OBJECT
 protected slots:
