@@ -5,7 +5,7 @@
 # earlier runs (BUILD_DIR/corpus, kept there and never in git) and from fuzz/corpus. An input
 # that takes longer than TIMEOUT seconds (default 5) is a failure, as the scan is linear.
 # Inputs that crash it are kept in BUILD_DIR/artifacts; `BUILD_DIR/fuzz_scan FILE` replays one.
-# Without clang++-14 or its libFuzzer it says so and exits 0.
+# Without clang++-14 or its libFuzzer it says so and exits 77, which CTest shows as skipped.
 set -euo pipefail
 
 if [[ $# -ne 2 || ! "$2" =~ ^[0-9]+$ ]]; then
@@ -18,7 +18,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 if ! command -v clang++-14 >/dev/null || ! command -v clang-14 >/dev/null; then
     echo "run-fuzzer.sh: clang++-14 is not installed; skipping the fuzzer."
-    exit 0
+    exit 77
 fi
 probe=$(mktemp -d)
 trap 'rm -rf "$probe"' EXIT
@@ -28,7 +28,7 @@ if ! clang++-14 -fsanitize=fuzzer,address,undefined "$probe/probe.cpp" -o "$prob
     >/dev/null 2>&1; then
     echo "run-fuzzer.sh: clang++-14 cannot link libFuzzer (libclang-rt-14-dev missing?);" \
         "skipping the fuzzer."
-    exit 0
+    exit 77
 fi
 
 CC=clang-14 CXX=clang++-14 cmake -S "$here/standalone" -B "$build" >"$probe/configure.log" 2>&1 ||
