@@ -21,3 +21,11 @@ const Language* findLanguageOrCode(const QString& text) {
                text.compare(QStringView(language.code), Qt::CaseInsensitive) == 0;
     });
 }
+
+QStringList languageNames() {
+    QStringList names;
+    for (const Language& language : Languages)
+        names << QString::fromUtf16(language.name);
+    names.sort();
+    return names;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 // A language as the language box names it, its code on the command line, and its word
@@ -18,6 +19,9 @@ inline constexpr std::array<Language, 4> Languages{{
     {u"Italiano", u"it", "dicita.lexik"},
     {u"Deutsch", u"de", "dicdeu.lexik"},
 }};
+
+// The languages' names in their alphabetical order, as the language box lists them.
+QStringList languageNames();
 
 // The language that text names exactly, case-sensitive and without trimming, as the language
 // box is read; nullptr when it names none.

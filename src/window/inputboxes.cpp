@@ -1,6 +1,8 @@
 // The input boxes' focus handling: the highlight colour, the selected text, the placeholders.
 #include "window/versifex.h"
 
+#include "window/starttexts.h"
+
 #include "controls/skinlook.h"
 
 #include <QComboBox>
@@ -21,10 +23,10 @@ void Versifex::language_GotFocus() {
 }
 
 void Versifex::inword_LostFocus() {
-    leaveTextBox(inword, QStringLiteral("abc"));
+    leaveTextBox(inword, starttexts::Word);
 }
 void Versifex::number_LostFocus() {
-    leaveTextBox(number, QStringLiteral("#"));
+    leaveTextBox(number, starttexts::Ending);
 }
 void Versifex::language_LostFocus() {
     setBoxColour(language, Qt::white);

@@ -3,6 +3,7 @@
 
 #include "about/aboutwindow.h"
 #include "window/helpdialog.h"
+#include "window/starttexts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,11 +22,11 @@ void Versifex::Form_Load() {
 }
 
 void Versifex::New_Click() {
-    inword->setText(QStringLiteral("abc"));
-    setOutwordText(QStringLiteral("Results"));
-    number->setText(QStringLiteral("#"));
-    language->setEditText(QStringLiteral("language"));
-    outword->setToolTip(QStringLiteral("Results found in search"));
+    inword->setText(starttexts::Word);
+    setOutwordText(starttexts::ResultsAfterNew);
+    number->setText(starttexts::Ending);
+    language->setEditText(starttexts::Language);
+    outword->setToolTip(starttexts::ResultsToolTip);
     setBackground(Holder::fondo1);
     leavePagedMode();
     inword->setFocus();

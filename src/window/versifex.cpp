@@ -5,10 +5,12 @@
 #include "controls/namedcombobox.h"
 #include "controls/programicon.h"
 #include "controls/skinlook.h"
+#include "search/languages.h"
 #include "versifex/version.h"
 #include "window/helpdialog.h"
 #include "window/layout.h"
 #include "window/lazypagelayout.h"
+#include "window/starttexts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -77,12 +79,12 @@ void Versifex::buildControls() {
     face->setFont(skinFont());
     setCentralWidget(face);
 
-    inword = place(new QLineEdit(QStringLiteral("abc"), face), "inword", Layout::inword);
+    inword = place(new QLineEdit(starttexts::Word, face), "inword", Layout::inword);
     inword->setToolTip(QStringLiteral("Type word to find a rhyme"));
     inword->setAccessibleName(QStringLiteral("Word"));
     setBoxColour(inword, Qt::white);
 
-    number = place(new QLineEdit(QStringLiteral("#"), face), "number", Layout::number);
+    number = place(new QLineEdit(starttexts::Ending, face), "number", Layout::number);
     number->setMaxLength(1);
     number->setToolTip(QStringLiteral("Number of letters in the ending to be compared"));
     number->setAccessibleName(QStringLiteral("Ending"));
@@ -93,9 +95,8 @@ void Versifex::buildControls() {
     // Without both, Qt completes "english" to "English" and appends typed texts as items.
     language->setInsertPolicy(QComboBox::NoInsert);
     language->setCompleter(nullptr);
-    language->addItems({QStringLiteral("Deutsch"), QStringLiteral("English"),
-                        QStringLiteral("Español"), QStringLiteral("Italiano")});
-    language->setEditText(QStringLiteral("language"));
+    language->addItems(languageNames());
+    language->setEditText(starttexts::Language);
     language->setToolTip(QStringLiteral("Language used in search"));
     language->setAccessibleName(QStringLiteral("Language"));
     language->lineEdit()->setAccessibleName(QStringLiteral("Language"));
@@ -104,7 +105,7 @@ void Versifex::buildControls() {
     auto* document = new QTextDocument(outword);
     document->setDocumentLayout(new LazyPageLayout(document, outword));
     outword->setDocument(document);
-    outword->setPlainText(QStringLiteral("Results\r\n"));
+    outword->setPlainText(starttexts::Results);
     outword->setReadOnly(true);
     outword->setUndoRedoEnabled(false); // its texts are replaced whole, never undone
     outword->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -115,7 +116,7 @@ void Versifex::buildControls() {
     outword->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     outword->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cacheScrollBarLooks(outword->verticalScrollBar());
-    outword->setToolTip(QStringLiteral("Results found in search"));
+    outword->setToolTip(starttexts::ResultsToolTip);
     outword->setAccessibleName(QStringLiteral("Results"));
 
     Search = place(new ClickArea(QStringLiteral("Search"), QStringLiteral("Find"), face), "Search",
