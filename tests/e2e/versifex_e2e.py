@@ -14,6 +14,7 @@ positions come from their AT-SPI extents. Every wait polls with a time limit.
 
 import argparse
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -230,24 +231,29 @@ class Window:
             raise Failure("the window shows no menu bar through AT-SPI")
         self.menubar = bars[0]
 
-    def control(self, rect, what):
-        """The child of the client area covering rect (client coordinates)."""
-        x, y, w, h = rect
-        wanted = (self.origin[0] + x, self.origin[1] + y, w, h)
+    def control(self, role, name, what):
+        """The child of the client area with that role and name (a pattern), found as a screen
+        reader finds it."""
         for child in children(self.client):
-            if extents(child) == wanted:
+            if child.getRole() == role and re.fullmatch(name, child.name or ""):
                 return child
-        found = {f"{c.getRoleName()} {c.name!r}": extents(c) for c in children(self.client)}
-        raise Failure(f"no control for {what} at {wanted} (screen) through AT-SPI; found {found}")
+        found = [f"{c.getRoleName()} {c.name!r}" for c in children(self.client)]
+        raise Failure(f"no {what} (role {role}, name {name!r}) through AT-SPI; found {found}")
 
-    def wait_control(self, rect, what):
-        return wait_for(f"{what} to show", lambda: self._try_control(rect))
+    def wait_control(self, role, name, what):
+        return wait_for(f"{what} to show", lambda: self._try_control(role, name))
 
-    def _try_control(self, rect):
+    def _try_control(self, role, name):
         try:
-            return self.control(rect, "")
+            return self.control(role, name, "")
         except Failure:
             return None
+
+    def check_position(self, control, rect, what):
+        """The control lies where the layout puts it (client coordinates)."""
+        x, y, w, h = rect
+        expect(f"{what} lies at its place in the layout", lambda: extents(control),
+               (self.origin[0] + x, self.origin[1] + y, w, h))
 
     def menu_item(self, menu, item=None):
         """The menu bar entry menu, or its entry item."""
@@ -411,13 +417,19 @@ def run(program, work):
     try:
         s.start()
         w = s.window
-        inword = w.control(INWORD, "the word box")
-        number = w.control(NUMBER, "the ending box")
-        language = w.control(LANGUAGE, "the language box")
-        outword = w.control(OUTWORD, "the results box")
-        search = w.control(SEARCH, "the Search button")
-        right = w.control(RIGHT, "the right arrow")
-        left = w.control(LEFT, "the left arrow")
+        inword = w.control(pyatspi.ROLE_TEXT, "Word", "the word box")
+        number = w.control(pyatspi.ROLE_TEXT, "Ending", "the ending box")
+        language = w.control(pyatspi.ROLE_COMBO_BOX, "Language", "the language box")
+        outword = w.control(pyatspi.ROLE_TEXT, "Results", "the results box")
+        search = w.control(pyatspi.ROLE_PUSH_BUTTON, "Find", "the Search button")
+        right = w.control(pyatspi.ROLE_PUSH_BUTTON, "Next page", "the right arrow")
+        left = w.control(pyatspi.ROLE_PUSH_BUTTON, "Previous page", "the left arrow")
+        for control, rect, what in ((inword, INWORD, "the word box"), (number, NUMBER, "the ending box"),
+                                    (language, LANGUAGE, "the language box"),
+                                    (outword, OUTWORD, "the results box"),
+                                    (search, SEARCH, "the Search button"), (right, RIGHT, "the right arrow"),
+                                    (left, LEFT, "the left arrow")):
+            w.check_position(control, rect, what)
         edits = [c for c in children(language) if c.getRole() == pyatspi.ROLE_TEXT]
         if len(edits) != 1:
             raise Failure("the language box shows no single text field through AT-SPI")
@@ -510,8 +522,10 @@ def run(program, work):
         s.fill(number, "2", "the ending box")
         s.click(search)
         expect("the tool tip counts 2500 results", lambda: description(outword), "2500 results found")
-        inpage = w.wait_control(INPAGE, "the page indicator")
-        page_label = w.wait_control(PAGE, "the 'Page' caption")
+        inpage = w.wait_control(pyatspi.ROLE_LABEL, r"\d+ of \d+", "the page indicator")
+        page_label = w.wait_control(pyatspi.ROLE_LABEL, "Page", "the 'Page' caption")
+        w.check_position(inpage, INPAGE, "the page indicator")
+        w.check_position(page_label, PAGE, "the 'Page' caption")
         expect("the 'Page' caption", lambda: name(page_label), "Page")
         expect("the page indicator reads '1 of 3'", lambda: name(inpage), "1 of 3")
         expect("page 1 lists the first 1000 rhymes", lambda: text(outword), page_text(spanish_hits[:1000]))
