@@ -1,0 +1,263 @@
+#include "results/resultswindow.h"
+
+#include "controls/programsettings.h"
+#include "results/lengthbox.h"
+#include "results/resultlist.h"
+#include "results/wordfile.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString GeometryKey = QStringLiteral("results/geometry");
+
+QString summaryOf(const SearchWords& search) {
+    const auto count = search.words.size();
+    return (count == 1 ? QStringLiteral("%1 rhyme of \"%2\" in %3")
+                       : QStringLiteral("%1 rhymes of \"%2\" in %3"))
+        .arg(count)
+        .arg(search.ending, search.language);
+}
+
+template <typename Control>
+Control* named(Control* control, const char* name, const QString& text) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setAccessibleName(text);
+    return control;
+}
+
+} // namespace
+
+ResultsWindow::ResultsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("resultsWindow"));
+    setWindowTitle(QStringLiteral("All Results"));
+    buildControls();
+    addKeys();
+    clear();
+    const QFontMetrics metrics = fontMetrics();
+    resize(metrics.averageCharWidth() * 44, metrics.height() * 30);
+    restoreGeometry(ProgramSettings().value(GeometryKey).toByteArray());
+    list->setFocus();
+}
+
+// Also when the program ends with the window open: then it is never hidden on its own.
+ResultsWindow::~ResultsWindow() {
+    if (isVisible())
+        rememberGeometry();
+}
+
+void ResultsWindow::buildControls() {
+    summaryLine = named(new QLabel(this), "summary", QString());
+    summaryLine->setTextFormat(Qt::PlainText);
+    summaryLine->setWordWrap(true);
+    shownCount = named(new QLabel(this), "shownCount", QString());
+    shownCount->setTextFormat(Qt::PlainText);
+    auto* counts = new QHBoxLayout;
+    counts->addWidget(summaryLine, 1);
+    counts->addWidget(shownCount, 0, Qt::AlignRight | Qt::AlignTop);
+
+    auto* filters = new QGridLayout;
+    const auto label = [this, filters](const QString& text, QWidget* box, int row, int column) {
+        auto* caption = new QLabel(text, this);
+        caption->setBuddy(box);
+        filters->addWidget(caption, row, column);
+    };
+    shortest = named(new LengthBox(this), "shortest", QStringLiteral("Shortest"));
+    longest = named(new LengthBox(this), "longest", QStringLiteral("Longest"));
+    label(QStringLiteral("Shortest"), shortest, 0, 0);
+    filters->addWidget(shortest, 0, 1);
+    label(QStringLiteral("Longest"), longest, 0, 2);
+    filters->addWidget(longest, 0, 3);
+    filters->setColumnStretch(4, 1);
+    startsWith = filterBox(QStringLiteral("Starts with"), "startsWith");
+    contains = filterBox(QStringLiteral("Contains"), "contains");
+    withoutLetters = filterBox(QStringLiteral("Without letters"), "withoutLetters");
+    int row = 1;
+    for (QLineEdit* box : {startsWith, contains, withoutLetters}) {
+        label(box->accessibleName(), box, row, 0);
+        filters->addWidget(box, row++, 1, 1, 4);
+    }
+    hideCompounds = named(new QCheckBox(QStringLiteral("Hide compounds"), this), "hideCompounds",
+                          QStringLiteral("Hide compounds"));
+    filters->addWidget(hideCompounds, row, 0, 1, 5);
+    for (LengthBox* box : {shortest, longest})
+        connect(box, &QSpinBox::valueChanged, this, &ResultsWindow::applyFilter);
+    connect(hideCompounds, &QCheckBox::toggled, this, &ResultsWindow::applyFilter);
+
+    words = new ResultList(this);
+    list = named(new QListView(this), "resultList", QStringLiteral("Results"));
+    list->setModel(words);
+    // Every row one line high: the view then never measures the rows it does not show.
+    list->setUniformItemSizes(true);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    list->installEventFilter(this);
+    connect(list, &QAbstractItemView::doubleClicked, this, &ResultsWindow::rhymesOfRow);
+    connect(list, &QWidget::customContextMenuRequested, this, &ResultsWindow::showListMenu);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* copyButton =
+        named(new QPushButton(QStringLiteral("Copy"), this), "copy", QStringLiteral("Copy"));
+    auto* saveButton =
+        named(new QPushButton(QStringLiteral("Save…"), this), "save", QStringLiteral("Save…"));
+    copyButton->setToolTip(QStringLiteral("Copy the selected words, or all shown (Ctrl+C)"));
+    saveButton->setToolTip(QStringLiteral("Save the words shown to a file (Ctrl+S)"));
+    connect(copyButton, &QPushButton::clicked, this, &ResultsWindow::copy);
+    connect(saveButton, &QPushButton::clicked, this, &ResultsWindow::save);
+    buttons->addWidget(copyButton);
+    buttons->addWidget(saveButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(counts);
+    layout->addLayout(filters);
+    layout->addWidget(list, 1);
+    layout->addLayout(buttons);
+
+    // Top to bottom, the filters before the list they filter.
+    const QList<QWidget*> order{shortest,      longest, startsWith, contains,  withoutLetters,
+                                hideCompounds, list,    copyButton, saveButton};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+QLineEdit* ResultsWindow::filterBox(const QString& label, const char* name) {
+    auto* box = named(new QLineEdit(this), name, label);
+    box->setClearButtonEnabled(true);
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::textChanged, this, &ResultsWindow::applyFilter);
+    return box;
+}
+
+// The keys work wherever the focus is in the window; a text box takes Ctrl+C for its own text.
+void ResultsWindow::addKeys() {
+    const auto action = [this](QKeySequence keys, auto handler) {
+        auto* item = new QAction(this);
+        item->setShortcut(keys);
+        connect(item, &QAction::triggered, this, handler);
+        addAction(item);
+    };
+    action(QKeySequence::Copy, &ResultsWindow::copy);
+    action(QKeySequence::Save, &ResultsWindow::save);
+    action(QKeySequence(Qt::ALT | Qt::Key_Left), &ResultsWindow::back);
+    action(QKeySequence(Qt::ALT | Qt::Key_Right), &ResultsWindow::forward);
+}
+
+void ResultsWindow::showSearch(const SearchWords& search) {
+    summary_ = summaryOf(search);
+    words->setWords(FilterableWords(search.words, search.typedWord, search.options));
+    showCounts();
+}
+
+void ResultsWindow::clear() {
+    summary_ = QStringLiteral("No search");
+    words->setWords({});
+    showCounts();
+}
+
+ResultFilter ResultsWindow::filter() const {
+    return {shortest->value(), longest->value(),       startsWith->text(),
+            contains->text(),  withoutLetters->text(), hideCompounds->isChecked()};
+}
+
+void ResultsWindow::applyFilter() {
+    words->setFilter(filter());
+    showCounts();
+}
+
+void ResultsWindow::showCounts() {
+    summaryLine->setText(summary_);
+    summaryLine->setAccessibleName(summary_);
+    const QString shown =
+        QStringLiteral("%1 of %2 shown").arg(words->rowCount()).arg(words->total());
+    shownCount->setText(shown);
+    shownCount->setAccessibleName(shown);
+    shownCount->setVisible(filter().active());
+}
+
+QStringList ResultsWindow::selectedOrShown() const {
+    QList<int> rows;
+    for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
+        rows << index.row();
+    return rows.isEmpty() ? words->shownWords() : words->wordsOf(rows);
+}
+
+void ResultsWindow::copy() {
+    QGuiApplication::clipboard()->setText(selectedOrShown().join(QLatin1Char('\n')));
+}
+
+void ResultsWindow::save() {
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Results"),
+                                                      QStringLiteral("rhymes.txt"),
+                                                      QStringLiteral("Text files (*.txt)"));
+    if (path.isEmpty())
+        return;
+    const QString error = saveWords(path, words->shownWords());
+    if (!error.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("Save Results"),
+                             QStringLiteral("The words could not be saved to %1:\n%2")
+                                 .arg(QDir::toNativeSeparators(path), error));
+}
+
+void ResultsWindow::rhymesOfRow(const QModelIndex& index) {
+    if (index.isValid())
+        emit rhymesOf(words->word(index.row()));
+}
+
+// Enter in the list asks for the rhymes of the current word, as a double click does. Ctrl+C in
+// a filter box copies its own text only when some is selected, else the words.
+bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == list && event->type() == QEvent::KeyPress &&
+        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        rhymesOfRow(list->currentIndex());
+        return true;
+    }
+    if (event->type() == QEvent::ShortcutOverride && key->matches(QKeySequence::Copy))
+        if (const auto* box = qobject_cast<QLineEdit*>(watched))
+            return !box->hasSelectedText();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The word under the pointer, or with the menu key the current word.
+void ResultsWindow::showListMenu(QPoint at) {
+    QModelIndex index = list->indexAt(at);
+    if (!index.isValid())
+        index = list->currentIndex();
+    QMenu menu(this);
+    if (index.isValid()) {
+        const QString word = words->word(index.row());
+        connect(menu.addAction(QStringLiteral("Rhymes of \"%1\"").arg(word)), &QAction::triggered,
+                this, [this, word] { emit rhymesOf(word); });
+        menu.addSeparator();
+    }
+    connect(menu.addAction(QStringLiteral("Copy")), &QAction::triggered, this,
+            &ResultsWindow::copy);
+    connect(menu.addAction(QStringLiteral("Save…")), &QAction::triggered, this,
+            &ResultsWindow::save);
+    menu.exec(list->viewport()->mapToGlobal(at));
+}
+
+void ResultsWindow::hideEvent(QHideEvent* event) {
+    rememberGeometry();
+    QWidget::hideEvent(event);
+}
+
+void ResultsWindow::rememberGeometry() {
+    ProgramSettings().setValue(GeometryKey, saveGeometry());
+}
