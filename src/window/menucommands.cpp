@@ -29,6 +29,11 @@ void Versifex::New_Click() {
     setBackground(Holder::fondo1);
     leavePagedMode();
     inword->setFocus();
+    lastSearch_.reset();
+    history.leave();
+    showHistoryState();
+    if (resultsWindow)
+        resultsWindow->clear();
 }
 
 void Versifex::Exit_Click() {
