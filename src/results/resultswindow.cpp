@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,10 +49,16 @@ ResultsWindow::ResultsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     buildControls();
     addKeys();
     clear();
-    const QFontMetrics metrics = fontMetrics();
-    resize(metrics.averageCharWidth() * 44, metrics.height() * 30);
+    resize(firstSize());
     restoreGeometry(ProgramSettings().value(GeometryKey).toByteArray());
     list->setFocus();
+}
+
+// Room for the longer lines and about 20 words in the desktop's font, within the screen.
+QSize ResultsWindow::firstSize() const {
+    const QFontMetrics metrics = fontMetrics();
+    const QSize wanted(metrics.averageCharWidth() * 60, metrics.lineSpacing() * 32);
+    return wanted.boundedTo(screen()->availableSize() * 3 / 4);
 }
 
 // Also when the program ends with the window open: then it is never hidden on its own.

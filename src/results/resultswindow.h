@@ -46,6 +46,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QSize firstSize() const;
     void buildControls();
     void addKeys();
     QLineEdit* filterBox(const QString& label, const char* name);
