@@ -51,7 +51,7 @@ ResultsWindow::ResultsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     clear();
     resize(firstSize());
     restoreGeometry(ProgramSettings().value(GeometryKey).toByteArray());
-    list->setFocus();
+    list_->setFocus();
 }
 
 // Room for the longer lines and about 20 words in the desktop's font, within the screen.
@@ -68,14 +68,14 @@ ResultsWindow::~ResultsWindow() {
 }
 
 void ResultsWindow::buildControls() {
-    summaryLine = named(new QLabel(this), "summary", QString());
-    summaryLine->setTextFormat(Qt::PlainText);
-    summaryLine->setWordWrap(true);
-    shownCount = named(new QLabel(this), "shownCount", QString());
-    shownCount->setTextFormat(Qt::PlainText);
+    summaryLine_ = named(new QLabel(this), "summary", QString());
+    summaryLine_->setTextFormat(Qt::PlainText);
+    summaryLine_->setWordWrap(true);
+    shownCount_ = named(new QLabel(this), "shownCount", QString());
+    shownCount_->setTextFormat(Qt::PlainText);
     auto* counts = new QHBoxLayout;
-    counts->addWidget(summaryLine, 1);
-    counts->addWidget(shownCount, 0, Qt::AlignRight | Qt::AlignTop);
+    counts->addWidget(summaryLine_, 1);
+    counts->addWidget(shownCount_, 0, Qt::AlignRight | Qt::AlignTop);
 
     auto* filters = new QGridLayout;
     const auto label = [this, filters](const QString& text, QWidget* box, int row, int column) {
@@ -83,39 +83,39 @@ void ResultsWindow::buildControls() {
         caption->setBuddy(box);
         filters->addWidget(caption, row, column);
     };
-    shortest = named(new LengthBox(this), "shortest", QStringLiteral("Shortest"));
-    longest = named(new LengthBox(this), "longest", QStringLiteral("Longest"));
-    label(QStringLiteral("Shortest"), shortest, 0, 0);
-    filters->addWidget(shortest, 0, 1);
-    label(QStringLiteral("Longest"), longest, 0, 2);
-    filters->addWidget(longest, 0, 3);
+    shortest_ = named(new LengthBox(this), "shortest", QStringLiteral("Shortest"));
+    longest_ = named(new LengthBox(this), "longest", QStringLiteral("Longest"));
+    label(QStringLiteral("Shortest"), shortest_, 0, 0);
+    filters->addWidget(shortest_, 0, 1);
+    label(QStringLiteral("Longest"), longest_, 0, 2);
+    filters->addWidget(longest_, 0, 3);
     filters->setColumnStretch(4, 1);
-    startsWith = filterBox(QStringLiteral("Starts with"), "startsWith");
-    contains = filterBox(QStringLiteral("Contains"), "contains");
-    withoutLetters = filterBox(QStringLiteral("Without letters"), "withoutLetters");
+    startsWith_ = filterBox(QStringLiteral("Starts with"), "startsWith");
+    contains_ = filterBox(QStringLiteral("Contains"), "contains");
+    withoutLetters_ = filterBox(QStringLiteral("Without letters"), "withoutLetters");
     int row = 1;
-    for (QLineEdit* box : {startsWith, contains, withoutLetters}) {
+    for (QLineEdit* box : {startsWith_, contains_, withoutLetters_}) {
         label(box->accessibleName(), box, row, 0);
         filters->addWidget(box, row++, 1, 1, 4);
     }
-    hideCompounds = named(new QCheckBox(QStringLiteral("Hide compounds"), this), "hideCompounds",
-                          QStringLiteral("Hide compounds"));
-    filters->addWidget(hideCompounds, row, 0, 1, 5);
-    for (LengthBox* box : {shortest, longest})
+    hideCompounds_ = named(new QCheckBox(QStringLiteral("Hide compounds"), this), "hideCompounds",
+                           QStringLiteral("Hide compounds"));
+    filters->addWidget(hideCompounds_, row, 0, 1, 5);
+    for (LengthBox* box : {shortest_, longest_})
         connect(box, &QSpinBox::valueChanged, this, &ResultsWindow::applyFilter);
-    connect(hideCompounds, &QCheckBox::toggled, this, &ResultsWindow::applyFilter);
+    connect(hideCompounds_, &QCheckBox::toggled, this, &ResultsWindow::applyFilter);
 
-    words = new ResultList(this);
-    list = named(new QListView(this), "resultList", QStringLiteral("Results"));
-    list->setModel(words);
+    words_ = new ResultList(this);
+    list_ = named(new QListView(this), "resultList", QStringLiteral("Results"));
+    list_->setModel(words_);
     // Every row one line high: the view then never measures the rows it does not show.
-    list->setUniformItemSizes(true);
-    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setContextMenuPolicy(Qt::CustomContextMenu);
-    list->installEventFilter(this);
-    connect(list, &QAbstractItemView::doubleClicked, this, &ResultsWindow::rhymesOfRow);
-    connect(list, &QWidget::customContextMenuRequested, this, &ResultsWindow::showListMenu);
+    list_->setUniformItemSizes(true);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    list_->installEventFilter(this);
+    connect(list_, &QAbstractItemView::doubleClicked, this, &ResultsWindow::rhymesOfRow);
+    connect(list_, &QWidget::customContextMenuRequested, this, &ResultsWindow::showListMenu);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -133,12 +133,12 @@ void ResultsWindow::buildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(counts);
     layout->addLayout(filters);
-    layout->addWidget(list, 1);
+    layout->addWidget(list_, 1);
     layout->addLayout(buttons);
 
     // Top to bottom, the filters before the list they filter.
-    const QList<QWidget*> order{shortest,      longest, startsWith, contains,  withoutLetters,
-                                hideCompounds, list,    copyButton, saveButton};
+    const QList<QWidget*> order{shortest_,      longest_, startsWith_, contains_, withoutLetters_,
+                                hideCompounds_, list_,    copyButton,  saveButton};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -167,41 +167,41 @@ void ResultsWindow::addKeys() {
 
 void ResultsWindow::showSearch(const SearchWords& search) {
     summary_ = summaryOf(search);
-    words->setWords(FilterableWords(search.words, search.typedWord, search.options));
+    words_->setWords(FilterableWords(search.words, search.typedWord, search.options));
     showCounts();
 }
 
 void ResultsWindow::clear() {
     summary_ = QStringLiteral("No search");
-    words->setWords({});
+    words_->setWords({});
     showCounts();
 }
 
 ResultFilter ResultsWindow::filter() const {
-    return {shortest->value(), longest->value(),       startsWith->text(),
-            contains->text(),  withoutLetters->text(), hideCompounds->isChecked()};
+    return {shortest_->value(), longest_->value(),       startsWith_->text(),
+            contains_->text(),  withoutLetters_->text(), hideCompounds_->isChecked()};
 }
 
 void ResultsWindow::applyFilter() {
-    words->setFilter(filter());
+    words_->setFilter(filter());
     showCounts();
 }
 
 void ResultsWindow::showCounts() {
-    summaryLine->setText(summary_);
-    summaryLine->setAccessibleName(summary_);
+    summaryLine_->setText(summary_);
+    summaryLine_->setAccessibleName(summary_);
     const QString shown =
-        QStringLiteral("%1 of %2 shown").arg(words->rowCount()).arg(words->total());
-    shownCount->setText(shown);
-    shownCount->setAccessibleName(shown);
-    shownCount->setVisible(filter().active());
+        QStringLiteral("%1 of %2 shown").arg(words_->rowCount()).arg(words_->total());
+    shownCount_->setText(shown);
+    shownCount_->setAccessibleName(shown);
+    shownCount_->setVisible(filter().active());
 }
 
 QStringList ResultsWindow::selectedOrShown() const {
     QList<int> rows;
-    for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
+    for (const QModelIndex& index : list_->selectionModel()->selectedIndexes())
         rows << index.row();
-    return rows.isEmpty() ? words->shownWords() : words->wordsOf(rows);
+    return rows.isEmpty() ? words_->shownWords() : words_->wordsOf(rows);
 }
 
 void ResultsWindow::copy() {
@@ -214,7 +214,7 @@ void ResultsWindow::save() {
                                                       QStringLiteral("Text files (*.txt)"));
     if (path.isEmpty())
         return;
-    const QString error = saveWords(path, words->shownWords());
+    const QString error = saveWords(path, words_->shownWords());
     if (!error.isEmpty())
         QMessageBox::warning(this, QStringLiteral("Save Results"),
                              QStringLiteral("The words could not be saved to %1:\n%2")
@@ -223,16 +223,16 @@ void ResultsWindow::save() {
 
 void ResultsWindow::rhymesOfRow(const QModelIndex& index) {
     if (index.isValid())
-        emit rhymesOf(words->word(index.row()));
+        emit rhymesOf(words_->word(index.row()));
 }
 
 // Enter in the list asks for the rhymes of the current word, as a double click does. Ctrl+C in
 // a filter box copies its own text only when some is selected, else the words.
 bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == list && event->type() == QEvent::KeyPress &&
+    if (watched == list_ && event->type() == QEvent::KeyPress &&
         (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-        rhymesOfRow(list->currentIndex());
+        rhymesOfRow(list_->currentIndex());
         return true;
     }
     if (event->type() == QEvent::ShortcutOverride && key->matches(QKeySequence::Copy))
@@ -243,12 +243,12 @@ bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // The word under the pointer, or with the menu key the current word.
 void ResultsWindow::showListMenu(QPoint at) {
-    QModelIndex index = list->indexAt(at);
+    QModelIndex index = list_->indexAt(at);
     if (!index.isValid())
-        index = list->currentIndex();
+        index = list_->currentIndex();
     QMenu menu(this);
     if (index.isValid()) {
-        const QString word = words->word(index.row());
+        const QString word = words_->word(index.row());
         connect(menu.addAction(QStringLiteral("Rhymes of \"%1\"").arg(word)), &QAction::triggered,
                 this, [this, word] { emit rhymesOf(word); });
         menu.addSeparator();
@@ -257,7 +257,7 @@ void ResultsWindow::showListMenu(QPoint at) {
             &ResultsWindow::copy);
     connect(menu.addAction(QStringLiteral("Save…")), &QAction::triggered, this,
             &ResultsWindow::save);
-    menu.exec(list->viewport()->mapToGlobal(at));
+    menu.exec(list_->viewport()->mapToGlobal(at));
 }
 
 void ResultsWindow::hideEvent(QHideEvent* event) {

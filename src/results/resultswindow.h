@@ -61,14 +61,14 @@ private:
     void rememberGeometry();
 
     QString summary_; // "6965 rhymes of "ung" in Deutsch", or no search
-    QLabel* summaryLine = nullptr;
-    QLabel* shownCount = nullptr;
-    LengthBox* shortest = nullptr;
-    LengthBox* longest = nullptr;
-    QLineEdit* startsWith = nullptr;
-    QLineEdit* contains = nullptr;
-    QLineEdit* withoutLetters = nullptr;
-    QCheckBox* hideCompounds = nullptr;
-    QListView* list = nullptr;
-    ResultList* words = nullptr;
+    QLabel* summaryLine_ = nullptr;
+    QLabel* shownCount_ = nullptr;
+    LengthBox* shortest_ = nullptr;
+    LengthBox* longest_ = nullptr;
+    QLineEdit* startsWith_ = nullptr;
+    QLineEdit* contains_ = nullptr;
+    QLineEdit* withoutLetters_ = nullptr;
+    QCheckBox* hideCompounds_ = nullptr;
+    QListView* list_ = nullptr;
+    ResultList* words_ = nullptr;
 };

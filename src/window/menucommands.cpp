@@ -30,10 +30,10 @@ void Versifex::New_Click() {
     leavePagedMode();
     inword->setFocus();
     lastSearch_.reset();
-    history.leave();
+    history_.leave();
     showHistoryState();
-    if (resultsWindow)
-        resultsWindow->clear();
+    if (resultsWindow_)
+        resultsWindow_->clear();
 }
 
 void Versifex::Exit_Click() {

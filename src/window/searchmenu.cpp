@@ -19,14 +19,14 @@ const QString IgnoreAccentsKey = QStringLiteral("matching/ignoreAccents");
 } // namespace
 
 void Versifex::buildSearchMenu(QMenu* menu) {
-    allResultsItem =
+    allResultsItem_ =
         addItem(menu, "allResults", QStringLiteral("All Results"), &Versifex::AllResults_Click);
-    allResultsItem->setShortcut(Qt::CTRL | Qt::Key_R);
+    allResultsItem_->setShortcut(Qt::CTRL | Qt::Key_R);
     menu->addSeparator();
-    backItem = addItem(menu, "back", QStringLiteral("Back"), &Versifex::Back_Click);
-    backItem->setShortcut(Qt::ALT | Qt::Key_Left);
-    forwardItem = addItem(menu, "forward", QStringLiteral("Forward"), &Versifex::Forward_Click);
-    forwardItem->setShortcut(Qt::ALT | Qt::Key_Right);
+    backItem_ = addItem(menu, "back", QStringLiteral("Back"), &Versifex::Back_Click);
+    backItem_->setShortcut(Qt::ALT | Qt::Key_Left);
+    forwardItem_ = addItem(menu, "forward", QStringLiteral("Forward"), &Versifex::Forward_Click);
+    forwardItem_->setShortcut(Qt::ALT | Qt::Key_Right);
     showHistoryState();
     menu->addSeparator();
     const ProgramSettings settings;
@@ -37,8 +37,9 @@ void Versifex::buildSearchMenu(QMenu* menu) {
         item->setChecked(settings.value(key, false).toBool());
         return item;
     };
-    ignoreCaseItem = option("ignoreCase", QStringLiteral("Ignore Case"), IgnoreCaseKey);
-    ignoreAccentsItem = option("ignoreAccents", QStringLiteral("Ignore Accents"), IgnoreAccentsKey);
+    ignoreCaseItem_ = option("ignoreCase", QStringLiteral("Ignore Case"), IgnoreCaseKey);
+    ignoreAccentsItem_ =
+        option("ignoreAccents", QStringLiteral("Ignore Accents"), IgnoreAccentsKey);
     offerAllResultsInOutword();
 }
 
@@ -48,61 +49,61 @@ void Versifex::offerAllResultsInOutword() {
     connect(outword, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
         const std::unique_ptr<QMenu> menu(outword->createStandardContextMenu(at));
         menu->addSeparator();
-        menu->addAction(allResultsItem);
+        menu->addAction(allResultsItem_);
         menu->exec(outword->viewport()->mapToGlobal(at));
     });
 }
 
 MatchOptions Versifex::matchOptions() const {
-    return {ignoreCaseItem->isChecked(), ignoreAccentsItem->isChecked()};
+    return {ignoreCaseItem_->isChecked(), ignoreAccentsItem_->isChecked()};
 }
 
 void Versifex::saveMatchOptions() {
     ProgramSettings settings;
-    settings.setValue(IgnoreCaseKey, ignoreCaseItem->isChecked());
-    settings.setValue(IgnoreAccentsKey, ignoreAccentsItem->isChecked());
+    settings.setValue(IgnoreCaseKey, ignoreCaseItem_->isChecked());
+    settings.setValue(IgnoreAccentsKey, ignoreAccentsItem_->isChecked());
 }
 
 void Versifex::AllResults_Click() {
-    if (!resultsWindow) {
-        resultsWindow = new ResultsWindow(this);
-        connect(resultsWindow, &ResultsWindow::rhymesOf, this, &Versifex::rhymesOf);
-        connect(resultsWindow, &ResultsWindow::back, this, &Versifex::Back_Click);
-        connect(resultsWindow, &ResultsWindow::forward, this, &Versifex::Forward_Click);
+    if (!resultsWindow_) {
+        resultsWindow_ = new ResultsWindow(this);
+        connect(resultsWindow_, &ResultsWindow::rhymesOf, this, &Versifex::rhymesOf);
+        connect(resultsWindow_, &ResultsWindow::back, this, &Versifex::Back_Click);
+        connect(resultsWindow_, &ResultsWindow::forward, this, &Versifex::Forward_Click);
     }
     sendResults();
-    resultsWindow->show();
-    resultsWindow->raise();
-    resultsWindow->activateWindow();
+    resultsWindow_->show();
+    resultsWindow_->raise();
+    resultsWindow_->activateWindow();
 }
 
 void Versifex::Back_Click() {
-    revisit(history.back());
+    revisit(history_.back());
 }
 
 void Versifex::Forward_Click() {
-    revisit(history.forward());
+    revisit(history_.forward());
 }
 
 void Versifex::searchDone(const QString& ending) {
     const SearchEntry search{inword->text(), number->text(), language->currentText(),
                              matchOptions()};
     if (!revisiting_)
-        history.record(search);
+        history_.record(search);
     showHistoryState();
     lastSearch_ = search;
     lastEnding_ = ending;
     // A hidden window gets the words when it opens.
-    if (resultsWindow && resultsWindow->isVisible())
+    if (resultsWindow_ && resultsWindow_->isVisible())
         sendResults();
 }
 
 void Versifex::sendResults() {
     if (!lastSearch_)
-        resultsWindow->clear();
+        resultsWindow_->clear();
     else
-        resultsWindow->showSearch({results.hits(), composedWord(lastSearch_->word), lastEnding_,
-                                   lastSearch_->language, lastSearch_->options});
+        resultsWindow_->showSearch({results.hits(), composedWord(lastSearch_->word), lastEnding_,
+                                    lastSearch_->language, lastSearch_->options});
 }
 
 void Versifex::revisit(const std::optional<SearchEntry>& entry) {
@@ -111,8 +112,8 @@ void Versifex::revisit(const std::optional<SearchEntry>& entry) {
     inword->setText(entry->word);
     number->setText(entry->ending);
     language->setEditText(entry->language);
-    ignoreCaseItem->setChecked(entry->options.ignoreCase);
-    ignoreAccentsItem->setChecked(entry->options.ignoreAccents);
+    ignoreCaseItem_->setChecked(entry->options.ignoreCase);
+    ignoreAccentsItem_->setChecked(entry->options.ignoreAccents);
     saveMatchOptions();
     revisiting_ = true;
     searchAsEnterInWordBox();
@@ -136,6 +137,6 @@ void Versifex::searchAsEnterInWordBox() {
 }
 
 void Versifex::showHistoryState() {
-    backItem->setEnabled(history.canGoBack());
-    forwardItem->setEnabled(history.canGoForward());
+    backItem_->setEnabled(history_.canGoBack());
+    forwardItem_->setEnabled(history_.canGoForward());
 }

@@ -155,13 +155,13 @@ private:
     bool enterPressedInABox_ = false; // and not yet released
     PageStore results;                // the result pages of the last scan
 
-    QAction* allResultsItem = nullptr;
-    QAction* backItem = nullptr;
-    QAction* forwardItem = nullptr;
-    QAction* ignoreCaseItem = nullptr;
-    QAction* ignoreAccentsItem = nullptr;
-    ResultsWindow* resultsWindow = nullptr; // created when first opened
-    SearchHistory history;
+    QAction* allResultsItem_ = nullptr;
+    QAction* backItem_ = nullptr;
+    QAction* forwardItem_ = nullptr;
+    QAction* ignoreCaseItem_ = nullptr;
+    QAction* ignoreAccentsItem_ = nullptr;
+    ResultsWindow* resultsWindow_ = nullptr; // created when first opened
+    SearchHistory history_;
     bool revisiting_ = false; // a search of the history runs, and is not recorded again
     // The last scan, what the All Results window shows; none after File > New.
     std::optional<SearchEntry> lastSearch_;
