@@ -229,13 +229,15 @@ void ResultsWindow::rhymesOfRow(const QModelIndex& index) {
 // Enter in the list asks for the rhymes of the current word, as a double click does. Ctrl+C in
 // a filter box copies its own text only when some is selected, else the words.
 bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == list_ && event->type() == QEvent::KeyPress &&
-        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-        rhymesOfRow(list_->currentIndex());
-        return true;
+    if (event->type() == QEvent::KeyPress && watched == list_) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            rhymesOfRow(list_->currentIndex());
+            return true;
+        }
     }
-    if (event->type() == QEvent::ShortcutOverride && key->matches(QKeySequence::Copy))
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
         if (const auto* box = qobject_cast<QLineEdit*>(watched))
             return !box->hasSelectedText();
     return QWidget::eventFilter(watched, event);
