@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QListView>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSpinBox>
 
 namespace {
@@ -54,6 +55,7 @@ private slots:
     void namesForScreenReaders_data();
     void namesForScreenReaders();
     void tabOrder();
+    void followsTheDesktopPalette();
     void remembersItsPlace();
 
 private:
@@ -414,6 +416,21 @@ void ResultsWindowTest::tabOrder() {
                          QApplication::focusWidget()->parentWidget() == next,
                      qPrintable(name));
     }
+}
+
+// A dark desktop: the window takes its colours, while the main window keeps its light skin.
+void ResultsWindowTest::followsTheDesktopPalette() {
+    const auto restore =
+        qScopeGuard([desktop = QApplication::palette()] { QApplication::setPalette(desktop); });
+    QPalette dark(QColor(40, 40, 40));
+    dark.setColor(QPalette::Base, QColor(20, 20, 20));
+    dark.setColor(QPalette::Text, Qt::white);
+    QApplication::setPalette(dark);
+    ResultsWindow* results = open();
+    QVERIFY(results);
+    QCOMPARE(list(results)->palette().color(QPalette::Base), QColor(20, 20, 20));
+    QCOMPARE(list(results)->palette().color(QPalette::Text), QColor(Qt::white));
+    QCOMPARE(f->outword()->palette().color(QPalette::Text), QColor(Qt::black));
 }
 
 // Closed and opened by another main window, as in the next run: the same place and size.

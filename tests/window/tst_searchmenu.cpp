@@ -20,6 +20,7 @@ private slots:
     void backAndForward();
     void newSearchAfterBackDropsForward();
     void backAfterNewShowsTheLastSearch();
+    void sameSearchAgainIsOneEntry();
     void historyKeepsTheOptions();
 
 private:
@@ -138,6 +139,15 @@ void SearchMenuTest::backAfterNewShowsTheLastSearch() {
     f->key(Qt::Key_Left, Qt::AltModifier);
     QCOMPARE(f->inword()->text(), QStringLiteral("sol"));
     QCOMPARE(f->outword()->toPlainText(), QStringLiteral("girasol "));
+}
+
+void SearchMenuTest::sameSearchAgainIsOneEntry() {
+    f->writeList(QStringLiteral("dicesp.lexik"), SolList);
+    search(QStringLiteral("sol"), QStringLiteral("3"));
+    search(QStringLiteral("sol"), QStringLiteral("2"));
+    search(QStringLiteral("sol"), QStringLiteral("2"));
+    f->key(Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(f->number()->text(), QStringLiteral("3"));
 }
 
 void SearchMenuTest::historyKeepsTheOptions() {
