@@ -31,6 +31,7 @@ test: build
 bench: build
 	$(BUILD)/bench/scan-benchmark --benchmark_min_time=1
 	$(BUILD)/bench/window-benchmark --benchmark_min_time=1
+	$(BUILD)/bench/results-benchmark --benchmark_min_time=1
 
 # The Debian package, in $(BUILD)-package.
 package:

@@ -35,7 +35,9 @@ offered() {
 all_languages='English Español Italiano Deutsch en es it de'
 cases=(
     # line | words offered
-    'versifex-find -|-c --count --list -h --help -v --version'
+    'versifex-find -|-c --count -i --ignore-case --ignore-accents --list -h --help -v --version'
+    'versifex-find --ig|--ignore-case --ignore-accents'
+    'versifex-find -i --ignore-accents Haus 4 |'"$all_languages"
     'versifex-find night 4 E|English Español'
     'versifex-find -c night --count 4 |'"$all_languages"
     'versifex-find -- -ung 3 d|de'

@@ -30,6 +30,11 @@ void Versifex::New_Click() {
     setBackground(Holder::fondo1);
     leavePagedMode();
     inword->setFocus();
+    lastSearch_.reset();
+    history_.leave();
+    showHistoryState();
+    if (resultsWindow_)
+        resultsWindow_->clear();
 }
 
 void Versifex::Exit_Click() {

@@ -14,7 +14,8 @@
 
 void Versifex::compare(const QString& ending, WordListReader& dic) {
     setOutwordText(QString());
-    const ScanOutcome outcome = scanWordList(dic, ending, composedWord(inword->text()), results);
+    const ScanOutcome outcome =
+        scanWordList(dic, ending, composedWord(inword->text()), results, matchOptions());
     if (outcome.stop == ScanStop::Overload)
         showMessageBox(
             QStringLiteral("Result overload!"),
@@ -30,6 +31,7 @@ void Versifex::compare(const QString& ending, WordListReader& dic) {
     else
         setOutwordText(results.page(results.curpage));
     resnum(outcome.hits);
+    searchDone(ending);
 }
 
 void Versifex::showMessageBox(const QString& title, const QString& text) {

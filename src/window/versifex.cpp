@@ -140,19 +140,24 @@ void Versifex::buildControls() {
 void Versifex::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("File"));
+    QMenu* search = menuBar()->addMenu(QStringLiteral("Search"));
+    search->setObjectName(QStringLiteral("searchMenu"));
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("Help"));
-    const auto item = [this](QMenu* menu, const char* name, const QString& caption,
-                             void (Versifex::*handler)()) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setMenuRole(QAction::NoRole);
-        connect(action, &QAction::triggered, this, handler);
-    };
-    item(file, "New", QStringLiteral("New"), &Versifex::New_Click);
-    item(file, "Exit", QStringLiteral("Exit"), &Versifex::Exit_Click);
-    item(help, "Contents", QStringLiteral("Contents"), &Versifex::Contents_Click);
-    item(help, "About", QStringLiteral("About..."), &Versifex::About_Click);
+    addItem(file, "New", QStringLiteral("New"), &Versifex::New_Click);
+    addItem(file, "Exit", QStringLiteral("Exit"), &Versifex::Exit_Click);
+    buildSearchMenu(search);
+    addItem(help, "Contents", QStringLiteral("Contents"), &Versifex::Contents_Click);
+    addItem(help, "About", QStringLiteral("About..."), &Versifex::About_Click);
+}
+
+QAction* Versifex::addItem(QMenu* menu, const char* name, const QString& caption,
+                           void (Versifex::*handler)()) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setMenuRole(QAction::NoRole);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
 }
 
 namespace {

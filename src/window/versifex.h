@@ -1,14 +1,17 @@
 #pragma once
 
 #include "controls/pictureface.h"
+#include "results/resultswindow.h"
 #include "search/pagestore.h"
 #include "search/wordlistreader.h"
+#include "window/searchhistory.h"
 
 #include <QMainWindow>
 #include <optional>
 
 class ClickArea;
 class HelpDialog;
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -37,6 +40,8 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption,
+                     void (Versifex::*handler)());
     void connectHandlers();
     void setBackground(Holder h) { face->showHolder(static_cast<int>(h)); }
     bool backgroundIs(Holder h) const { return face->shows(static_cast<int>(h)); }
@@ -119,6 +124,25 @@ private:
     void Contents_Click();
     void About_Click();
 
+    // The Search menu (searchmenu.cpp): the All Results window, Back and Forward through this
+    // run's searches, and the matching options, remembered between runs.
+    void buildSearchMenu(QMenu* menu);
+    void offerAllResultsInOutword();
+    void AllResults_Click();
+    void Back_Click();
+    void Forward_Click();
+    MatchOptions matchOptions() const;
+    void saveMatchOptions();
+    // After a scan: the search goes into the history, and the All Results window follows it.
+    void searchDone(const QString& ending);
+    void sendResults();
+    // The boxes and options of entry, searched as Enter in the word box searches.
+    void revisit(const std::optional<SearchEntry>& entry);
+    // The word searched with the ending and language of the last search.
+    void rhymesOf(const QString& word);
+    void searchAsEnterInWordBox();
+    void showHistoryState();
+
     PictureFace* face = nullptr;
     QLineEdit* inword = nullptr;
     QLineEdit* number = nullptr;
@@ -135,4 +159,16 @@ private:
     bool enterPressedInABox_ = false; // and not yet released
     QString told_;                    // what this search told screen readers
     PageStore results;                // the result pages of the last scan
+
+    QAction* allResultsItem_ = nullptr;
+    QAction* backItem_ = nullptr;
+    QAction* forwardItem_ = nullptr;
+    QAction* ignoreCaseItem_ = nullptr;
+    QAction* ignoreAccentsItem_ = nullptr;
+    ResultsWindow* resultsWindow_ = nullptr; // created when first opened
+    SearchHistory history_;
+    bool revisiting_ = false; // a search of the history runs, and is not recorded again
+    // The last scan, what the All Results window shows; none after File > New.
+    std::optional<SearchEntry> lastSearch_;
+    QString lastEnding_;
 };

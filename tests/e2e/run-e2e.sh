@@ -33,4 +33,8 @@ fi
 
 # UTF-8 for typing and reading words with accents.
 export LC_ALL=C.UTF-8
-exec "$here/virtual-session.sh" "$python" "$here/versifex_e2e.py" --program "$program"
+# A settings folder of its own: the matching options the user keeps would change the results.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
+"$here/virtual-session.sh" "$python" "$here/versifex_e2e.py" --program "$program"

@@ -9,6 +9,7 @@
 # VIRTUAL_SESSION_WORK, a folder removed afterwards; the logs of the daemons are kept there,
 # and every *.log file in it is shown when the command fails. The exit status is the
 # command's. Everything started here is stopped on success, failure, INT and TERM.
+# VIRTUAL_SESSION_SCREEN sets the screen's size and depth (default 1024x768x24).
 set -euo pipefail
 
 fail() {
@@ -90,7 +91,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY SESSION_MANAGER
 
 # The X server picks a free display number and writes it to the given descriptor.
-start_group "$work/xvfb.log" Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display"
+start_group "$work/xvfb.log" Xvfb -displayfd 3 -screen 0 "${VIRTUAL_SESSION_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$work/display"
 wait_for_file "$work/display" 20 "Xvfb to start"
 DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY

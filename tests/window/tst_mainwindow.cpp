@@ -105,11 +105,12 @@ void MainWindowTest::startState() {
 
 void MainWindowTest::menus() {
     const QList<QAction*> menus = f->window()->menuBar()->actions();
-    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus.size(), 3);
     QCOMPARE(menus[0]->text(), QStringLiteral("File"));
-    QCOMPARE(menus[1]->text(), QStringLiteral("Help"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("Search"));
+    QCOMPARE(menus[2]->text(), QStringLiteral("Help"));
     const QList<QAction*> file = menus[0]->menu()->actions();
-    const QList<QAction*> help = menus[1]->menu()->actions();
+    const QList<QAction*> help = menus[2]->menu()->actions();
     QCOMPARE(file.size(), 2);
     QCOMPARE(help.size(), 2);
     QCOMPARE(file[0]->text(), QStringLiteral("New"));

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,12 +22,14 @@
 
 // The real main window in a temporary working directory that holds the test's word lists.
 // The user's and the system's list folders are empty temporary folders, so that no list
-// installed on the machine is found. Keys and mouse events go through the window, so that
-// they reach the control a real event would reach.
+// installed on the machine is found. What the program remembers between runs goes to an empty
+// temporary folder too, so that each window starts with the options off. Keys and mouse events
+// go through the window, so that they reach the control a real event would reach.
 class WindowFixture {
 public:
     WindowFixture() : previousDir_(QDir::currentPath()) {
         QDir::setCurrent(dir_.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
         qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolders_.filePath(QStringLiteral("home"))));
         qputenv("XDG_DATA_DIRS",
                 QFile::encodeName(dataFolders_.filePath(QStringLiteral("system"))));
@@ -149,6 +152,7 @@ public:
 private:
     QTemporaryDir dir_;
     QTemporaryDir dataFolders_;
+    QTemporaryDir settings_;
     QString previousDir_;
     QPointer<Versifex> window_;
 };
