@@ -20,12 +20,12 @@ const QString IgnoreAccentsKey = QStringLiteral("matching/ignoreAccents");
 
 void Versifex::buildSearchMenu(QMenu* menu) {
     allResultsItem_ =
-        addItem(menu, "allResults", QStringLiteral("All Results"), &Versifex::AllResults_Click);
+        addItem(menu, "allResults", QStringLiteral("&All Results"), &Versifex::AllResults_Click);
     allResultsItem_->setShortcut(Qt::CTRL | Qt::Key_R);
     menu->addSeparator();
-    backItem_ = addItem(menu, "back", QStringLiteral("Back"), &Versifex::Back_Click);
+    backItem_ = addItem(menu, "back", QStringLiteral("&Back"), &Versifex::Back_Click);
     backItem_->setShortcut(Qt::ALT | Qt::Key_Left);
-    forwardItem_ = addItem(menu, "forward", QStringLiteral("Forward"), &Versifex::Forward_Click);
+    forwardItem_ = addItem(menu, "forward", QStringLiteral("&Forward"), &Versifex::Forward_Click);
     forwardItem_->setShortcut(Qt::ALT | Qt::Key_Right);
     showHistoryState();
     menu->addSeparator();
@@ -37,9 +37,9 @@ void Versifex::buildSearchMenu(QMenu* menu) {
         item->setChecked(settings.value(key, false).toBool());
         return item;
     };
-    ignoreCaseItem_ = option("ignoreCase", QStringLiteral("Ignore Case"), IgnoreCaseKey);
+    ignoreCaseItem_ = option("ignoreCase", QStringLiteral("Ignore &Case"), IgnoreCaseKey);
     ignoreAccentsItem_ =
-        option("ignoreAccents", QStringLiteral("Ignore Accents"), IgnoreAccentsKey);
+        option("ignoreAccents", QStringLiteral("Ignore Acc&ents"), IgnoreAccentsKey);
     offerAllResultsInOutword();
 }
 

@@ -137,18 +137,24 @@ void Versifex::buildControls() {
     inword->setFocus();
 }
 
+// The menus carry the mnemonics and standard shortcuts of desktop programs; the captions
+// show without the mnemonics' marks.
 void Versifex::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File"));
-    QMenu* search = menuBar()->addMenu(QStringLiteral("Search"));
+    QMenu* search = menuBar()->addMenu(QStringLiteral("&Search"));
     search->setObjectName(QStringLiteral("searchMenu"));
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help"));
-    addItem(file, "New", QStringLiteral("New"), &Versifex::New_Click);
-    addItem(file, "Exit", QStringLiteral("Exit"), &Versifex::Exit_Click);
+    // Written out: the platform's standard keys are empty for Quit on some desktops.
+    addItem(file, "New", QStringLiteral("&New"), &Versifex::New_Click)
+        ->setShortcut(Qt::CTRL | Qt::Key_N);
+    addItem(file, "Exit", QStringLiteral("E&xit"), &Versifex::Exit_Click)
+        ->setShortcut(Qt::CTRL | Qt::Key_Q);
     buildSearchMenu(search);
-    addItem(help, "Contents", QStringLiteral("Contents"), &Versifex::Contents_Click);
-    addItem(help, "About", QStringLiteral("About..."), &Versifex::About_Click);
+    addItem(help, "Contents", QStringLiteral("&Contents"), &Versifex::Contents_Click)
+        ->setShortcut(Qt::Key_F1);
+    addItem(help, "About", QStringLiteral("&About..."), &Versifex::About_Click);
 }
 
 QAction* Versifex::addItem(QMenu* menu, const char* name, const QString& caption,

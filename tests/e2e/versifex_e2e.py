@@ -583,16 +583,26 @@ def run(program, work):
         wait_for("the left arrow to be disabled", lambda: not has_state(left, pyatspi.STATE_ENABLED))
         log("ok: File > New left the paged mode")
 
-        # 5. File > Exit ends the program.
-        log("-- File > Exit")
-        choose_from_menu(s, w, "File", "Exit")
+        # 5. The keyboard reaches the menus: Alt+F opens File and types nothing, Escape closes
+        # it, and Ctrl+Q, File > Exit's shortcut, ends the program.
+        log("-- Alt+F and Ctrl+Q")
+        xdotool("windowfocus", "--sync", s.xid)
+        s.click(inword)
+        xdotool("key", "alt+f")
+        wait_for("Alt+F to open the File menu on 'Exit'",
+                 lambda: has_state(w.menu_item("File", "Exit"), pyatspi.STATE_SHOWING))
+        xdotool("key", "Escape")
+        wait_for("Escape to close the File menu",
+                 lambda: not has_state(w.menu_item("File", "Exit"), pyatspi.STATE_SHOWING))
+        expect("Alt+F typed nothing into the word box", lambda: text(inword), "abc")
+        xdotool("key", "ctrl+q")
         try:
             status = s.process.wait(timeout=WAIT)
         except subprocess.TimeoutExpired:
-            raise Failure(f"the program still runs {WAIT:g} s after File > Exit") from None
+            raise Failure(f"the program still runs {WAIT:g} s after Ctrl+Q") from None
         if status != 0:
-            raise Failure(f"the program ended with status {status} after File > Exit")
-        log("ok: File > Exit ended the program with status 0")
+            raise Failure(f"the program ended with status {status} after Ctrl+Q")
+        log("ok: Ctrl+Q ended the program with status 0")
     finally:
         s.stop()
 

@@ -131,7 +131,7 @@ void ResultsWindowTest::opensFromTheResultsBoxMenu() {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
         QAction* last = menu->actions().last();
-        QCOMPARE(last->text(), QStringLiteral("All Results"));
+        QCOMPARE(QString(last->text()).remove(u'&'), QStringLiteral("All Results"));
         menu->setActiveAction(last);
         QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
     });

@@ -13,6 +13,9 @@ private slots:
     void controls();
     void startState();
     void menus();
+    void altFOpensTheFileMenu();
+    void shortcutsRunTheirItems_data();
+    void shortcutsRunTheirItems();
     void tabOrderCyclesThroughTheBoxes();
     void endingBoxTakesOneCharacter();
     void languageBoxKeepsWhatWasTyped_data();
@@ -103,22 +106,80 @@ void MainWindowTest::startState() {
         QCOMPARE(f->window()->holder(static_cast<Versifex::Holder>(h)).size(), QSize(349, 340));
 }
 
+// The captions show without their mnemonics' marks; the mnemonics and shortcuts are those of
+// desktop programs.
 void MainWindowTest::menus() {
     const QList<QAction*> menus = f->window()->menuBar()->actions();
     QCOMPARE(menus.size(), 3);
-    QCOMPARE(menus[0]->text(), QStringLiteral("File"));
-    QCOMPARE(menus[1]->text(), QStringLiteral("Search"));
-    QCOMPARE(menus[2]->text(), QStringLiteral("Help"));
+    const auto caption = [](const QAction* item) { return QString(item->text()).remove(u'&'); };
+    const auto mnemonic = [](const QAction* item) { return QKeySequence::mnemonic(item->text()); };
     const QList<QAction*> file = menus[0]->menu()->actions();
     const QList<QAction*> help = menus[2]->menu()->actions();
     QCOMPARE(file.size(), 2);
     QCOMPARE(help.size(), 2);
-    QCOMPARE(file[0]->text(), QStringLiteral("New"));
-    QCOMPARE(file[1]->text(), QStringLiteral("Exit"));
-    QCOMPARE(help[0]->text(), QStringLiteral("Contents"));
-    QCOMPARE(help[1]->text(), QStringLiteral("About..."));
-    for (QAction* item : file + help)
-        QVERIFY(item->shortcut().isEmpty());
+    const struct {
+        const QAction* item;
+        const char* caption;
+        QKeySequence mnemonic;
+        QKeySequence shortcut;
+    } expected[] = {
+        {menus[0], "File", Qt::ALT | Qt::Key_F, {}},
+        {menus[1], "Search", Qt::ALT | Qt::Key_S, {}},
+        {menus[2], "Help", Qt::ALT | Qt::Key_H, {}},
+        {file[0], "New", Qt::ALT | Qt::Key_N, Qt::CTRL | Qt::Key_N},
+        {file[1], "Exit", Qt::ALT | Qt::Key_X, Qt::CTRL | Qt::Key_Q},
+        {help[0], "Contents", Qt::ALT | Qt::Key_C, Qt::Key_F1},
+        {help[1], "About...", Qt::ALT | Qt::Key_A, {}},
+    };
+    for (const auto& e : expected) {
+        QCOMPARE(caption(e.item), QString::fromLatin1(e.caption));
+        QCOMPARE(mnemonic(e.item), e.mnemonic);
+        QCOMPARE(e.item->shortcut(), e.shortcut);
+    }
+}
+
+// Alt+F opens the File menu from a box and types nothing there.
+void MainWindowTest::altFOpensTheFileMenu() {
+    f->focus(f->inword());
+    f->key(Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("File"));
+    QApplication::activePopupWidget()->close();
+    QCOMPARE(f->inword()->text(), QStringLiteral("abc"));
+}
+
+// The standard shortcuts run their menu items' handlers from any box, reach no box as text
+// and start no search.
+void MainWindowTest::shortcutsRunTheirItems_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Ctrl+N, New") << "number" << int(Qt::Key_N) << int(Qt::ControlModifier);
+    QTest::newRow("F1, Contents") << "inword" << int(Qt::Key_F1) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+Q, Exit") << "language" << int(Qt::Key_Q) << int(Qt::ControlModifier);
+}
+
+void MainWindowTest::shortcutsRunTheirItems() {
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    f->writeHits(QStringLiteral("diceng.lexik"), 10);
+    f->fill(QStringLiteral("mar"), QStringLiteral("2"), QStringLiteral("English"));
+    f->focus(f->child<QWidget>(box.toLatin1().constData()));
+    auto boxes = f->closeMessageBoxes();
+    QPointer<Versifex> window = f->window();
+    f->key(static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
+    if (key == Qt::Key_Q) {
+        QTRY_VERIFY(!window);
+        return;
+    }
+    const bool isNew = key == Qt::Key_N;
+    if (!isNew) // no viewer beside the test: Contents says so
+        QTRY_COMPARE(boxes->title, QStringLiteral("Help"));
+    QCOMPARE(f->inword()->text(), isNew ? QStringLiteral("abc") : QStringLiteral("mar"));
+    QCOMPARE(f->number()->text(), isNew ? QStringLiteral("#") : QStringLiteral("2"));
+    QCOMPARE(f->outword()->toPlainText(),
+             isNew ? QStringLiteral("Results") : QStringLiteral("Results\n"));
 }
 
 void MainWindowTest::tabOrderCyclesThroughTheBoxes() {

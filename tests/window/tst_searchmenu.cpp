@@ -39,7 +39,7 @@ void SearchMenuTest::items() {
     QStringList texts;
     for (QAction* action : menu->actions())
         if (!action->isSeparator())
-            texts << action->text();
+            texts << QString(action->text()).remove(u'&');
     QCOMPARE(texts, QStringList({QStringLiteral("All Results"), QStringLiteral("Back"),
                                  QStringLiteral("Forward"), QStringLiteral("Ignore Case"),
                                  QStringLiteral("Ignore Accents")}));
