@@ -10,9 +10,10 @@ namespace versifex::help {
 struct HelpTopic {
     QString id;           // the heading's id attribute, or "topic-N" when it has none
     QString title;        // the heading's text
-    QString html;         // the section's HTML, heading included
+    QString html;         // the section's canonical HTML, heading included
     QStringList keywords; // index entries, from the heading's data-keywords attribute
     QStringList words;    // the distinct case-folded words of title and text, sorted
+    QStringList anchors;  // the ids and <a> names of the section's elements
 };
 
 // One line of the index: a keyword and the topic it leads to.
@@ -24,10 +25,11 @@ struct IndexEntry {
 // A help document in the viewer's format: one HTML document whose <h2> headings start topics.
 class HelpDocument {
 public:
-    // Reads a help document from HTML text. Scripts, frames, embedded objects and links to
-    // outside style sheets are dropped. Returns why the text is not used (a sentence without its
-    // full stop), leaving *document untouched, when it holds no topic or breaks a bound of
-    // htmlbounds.h; else an empty text.
+    // Reads a help document from HTML text with the viewer's own reader (helpreader.h): only
+    // the elements and attributes of the help format are kept, and Qt is given the canonical
+    // HTML written from them. Returns why the text is not used (a sentence without its full
+    // stop), leaving *document untouched, when it holds no topic or breaks a bound of
+    // helpbounds.h; else an empty text.
     static QString fromHtml(const QString& html, HelpDocument* document);
 
     // The help built into the viewer.
