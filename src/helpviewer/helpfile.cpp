@@ -1,8 +1,13 @@
 #include "helpviewer/helpdocument.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace versifex::help {
 
@@ -28,26 +33,72 @@ LoadedHelp builtInBecause(const QString& problem, bool missing = false) {
     return {HelpDocument::builtIn(), true, problem, missing};
 }
 
+// A file descriptor that is closed with its owner.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Reads up to `limit` bytes; the system's error code, or 0.
+int readUpTo(int fd, qint64 limit, QByteArray* data) {
+    data->resize(limit);
+    qint64 got = 0;
+    while (got < limit) {
+        const ssize_t read = ::read(fd, data->data() + got, limit - got);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            return errno;
+        if (read == 0)
+            break;
+        got += read;
+    }
+    data->truncate(got);
+    return 0;
+}
+
 } // namespace
 
 LoadedHelp loadHelp(const QString& path) {
     if (path.isEmpty())
         return builtInBecause({});
-    const QFileInfo info(path);
-    if (!info.exists())
+    const auto cannotRead = [&](int error) {
+        return builtInBecause(
+            QStringLiteral("%1 cannot be read: %2.").arg(path, qt_error_string(error)));
+    };
+    // Without waiting for a writer, should the name be a pipe; the checks below are made on
+    // what was opened, so nothing can be swapped in between.
+    const Descriptor file(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.fd() < 0 && (errno == ENOENT || errno == ENOTDIR))
         return builtInBecause(QStringLiteral("%1 does not exist.").arg(path), true);
-    if (!info.isFile())
+    if (file.fd() < 0)
+        return cannotRead(errno);
+    struct stat info {};
+    if (::fstat(file.fd(), &info) != 0)
+        return cannotRead(errno);
+    if (!S_ISREG(info.st_mode))
         return builtInBecause(QStringLiteral("%1 is not a file.").arg(path));
     const QString tooLarge =
         QStringLiteral("%1 is larger than %2 MB.").arg(path).arg(MaxHelpFileSize / (1024 * 1024));
-    if (info.size() > MaxHelpFileSize)
+    if (info.st_size > MaxHelpFileSize)
         return builtInBecause(tooLarge);
-    QFile file(path);
-    const QByteArray data =
-        file.open(QIODevice::ReadOnly) ? file.read(MaxHelpFileSize + 1) : QByteArray();
-    if (file.error() != QFileDevice::NoError)
-        return builtInBecause(
-            QStringLiteral("%1 cannot be read: %2.").arg(path, file.errorString()));
+    QByteArray data;
+    // Read to the size at opening, and a byte past it: a file grown past the bound since is
+    // refused too.
+    if (const int error =
+            readUpTo(file.fd(), std::min<qint64>(info.st_size, MaxHelpFileSize) + 1, &data))
+        return cannotRead(error);
     if (data.size() > MaxHelpFileSize)
         return builtInBecause(tooLarge);
     HelpDocument document;
