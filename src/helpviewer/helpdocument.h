@@ -71,11 +71,11 @@ struct LoadedHelp {
     QString message() const;
 };
 
-// Reads the help file at `path` (a local path, see localHelpPath()). When the path is empty, or
-// the file is missing, is not a regular file, is too large, cannot be read, holds no topic or
-// breaks a bound, the result is the built-in help. The file is opened without waiting, so that
-// a pipe cannot stall the viewer, and checked on the opened file, so that nothing is swapped in
-// between.
+// Reads the help file at `path` (a local path, see localHelpPath(); see filenames.h for names
+// that are not valid in the system's encoding). When the path is empty, or the file is missing,
+// is not a regular file, is too large, cannot be read, holds no topic or breaks a bound, the
+// result is the built-in help. The file is opened without waiting, so that a pipe cannot stall
+// the viewer, and checked on the opened file, so that nothing is swapped in between.
 LoadedHelp loadHelp(const QString& path);
 
 } // namespace versifex::help

@@ -1,6 +1,6 @@
+#include "helpviewer/filenames.h"
 #include "helpviewer/helpdocument.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -79,7 +79,7 @@ LoadedHelp loadHelp(const QString& path) {
     // Without waiting for a writer, should the name be a pipe; the checks below are made on
     // what was opened, so nothing can be swapped in between.
     const Descriptor file(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        ::open(encodedFileName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.fd() < 0 && (errno == ENOENT || errno == ENOTDIR))
         return builtInBecause(QStringLiteral("%1 does not exist.").arg(path), true);
     if (file.fd() < 0)

@@ -1,5 +1,8 @@
+#include "helpviewer/filenames.h"
 #include "helpviewer/helpdocument.h"
+#include "rawnames.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,20 +19,14 @@ namespace {
 
 const QByteArray Help("<h2>Roses</h2><p>Sun.</p>");
 
-// Writes `content` under a name given in bytes, which need not be text.
-void writeFile(const QByteArray& path, const QByteArray& content) {
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0 || ::write(fd, content.constData(), content.size()) != content.size())
-        qFatal("cannot write %s", path.constData());
-    ::close(fd);
-}
-
 } // namespace
 
 class HelpFileTest : public QObject {
     Q_OBJECT
 private slots:
     void opensNoPipeSwappedIn();
+    void keepsNamesThatAreNoText_data();
+    void keepsNamesThatAreNoText();
 };
 
 // A pipe swapped in for the help file while the viewer opens it: opened for reading and
@@ -41,7 +38,7 @@ void HelpFileTest::opensNoPipeSwappedIn() {
     QVERIFY(dir.isValid());
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("help.hlp")));
     const QByteArray other = QFile::encodeName(dir.filePath(QStringLiteral("other")));
-    writeFile(path, Help);
+    writeRawFile(path, Help);
     QCOMPARE(::mkfifo(other.constData(), 0600), 0);
 
     std::atomic<bool> swapped{false};
@@ -73,6 +70,30 @@ void HelpFileTest::opensNoPipeSwappedIn() {
     swapper.join();
     QVERIFY2(!blocked, "opening the help file waited for a writer to the pipe");
     QVERIFY(shown > 0 && refused > 0);
+}
+
+void HelpFileTest::keepsNamesThatAreNoText_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9.hlp");
+    QTest::newRow("Latin-1") << QByteArray("caf\xe9.hlp");
+    QTest::newRow("a sequence cut short") << QByteArray("a\xe2\x82.hlp");
+    QTest::newRow("an encoded surrogate") << QByteArray("\xed\xb3\xa9.hlp");
+    QTest::newRow("bytes no UTF-8 holds") << QByteArray("\xc0\xff\xfe.hlp");
+}
+
+// The name decoded and encoded again is the same bytes, and names the file.
+void HelpFileTest::keepsNamesThatAreNoText() {
+    QFETCH(QByteArray, name);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray path = QFile::encodeName(dir.path()) + '/' + name;
+    writeRawFile(path, Help);
+    // QTemporaryDir takes names as text: what is no text goes first.
+    const auto remove = qScopeGuard([&] { ::unlink(path.constData()); });
+    const QString decoded = decodedFileName(path);
+    QCOMPARE(encodedFileName(decoded), path);
+    const LoadedHelp help = loadHelp(decoded);
+    QVERIFY2(!help.builtIn, qPrintable(help.message()));
 }
 
 QTEST_MAIN(HelpFileTest)

@@ -1,9 +1,12 @@
+#include "helpviewer/filenames.h"
 #include "helpviewer/helpwindow.h"
 #include "helpviewer/viewersession.h"
+#include "rawnames.h"
 
 #include <QFile>
 #include <QListWidget>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,8 +22,11 @@ private slots:
 
 void ViewerSessionTest::laterStartHandsOver_data() {
     QTest::addColumn<bool>("socketLeftBehind");
-    QTest::newRow("first viewer of the session") << false;
-    QTest::newRow("after a viewer that ended without removing its socket") << true;
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("first viewer of the session") << false << QByteArray("garden.hlp");
+    QTest::newRow("after a viewer that ended without removing its socket")
+        << true << QByteArray("garden.hlp");
+    QTest::newRow("a name that is no UTF-8") << false << QByteArray("jard\xedn.hlp");
 }
 
 // This test is the session's viewer, with the window and the hand-over of the program; the
@@ -28,6 +34,7 @@ void ViewerSessionTest::laterStartHandsOver_data() {
 // that ends it, not for a time.
 void ViewerSessionTest::laterStartHandsOver() {
     QFETCH(bool, socketLeftBehind);
+    QFETCH(QByteArray, name);
     QTemporaryDir runtime;
     QTemporaryDir work;
     QVERIFY(runtime.isValid() && work.isValid());
@@ -35,10 +42,10 @@ void ViewerSessionTest::laterStartHandsOver() {
         QFile socket(runtime.filePath(QStringLiteral("versifex-help.socket")));
         QVERIFY(socket.open(QIODevice::WriteOnly));
     }
-    QFile help(work.filePath(QStringLiteral("garden.hlp")));
-    QVERIFY(help.open(QIODevice::WriteOnly));
-    help.write("<h2>Roses</h2><p>Sun.</p><h2>Tulips</h2><p>Bulbs.</p>");
-    help.close();
+    const QByteArray path = QFile::encodeName(work.path()) + '/' + name;
+    writeRawFile(path, "<h2>Roses</h2><p>Sun.</p><h2>Tulips</h2><p>Bulbs.</p>");
+    // QTemporaryDir takes names as text: what is no text goes first.
+    const auto remove = qScopeGuard([&] { ::unlink(path.constData()); });
 
     ViewerSession session(runtime.path());
     QVERIFY(!session.handOverOrListen({}));
@@ -56,8 +63,11 @@ void ViewerSessionTest::laterStartHandsOver() {
     viewer.setProcessEnvironment(environment);
     viewer.setWorkingDirectory(work.path());
     QSignalSpy finished(&viewer, &QProcess::finished);
-    viewer.start(QStringLiteral(VERSIFEX_HELP_PROGRAM),
-                 {QStringLiteral("garden.hlp"), QStringLiteral("11")});
+    // A shell passes the name's bytes as they are.
+    viewer.start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"),
+                  u"exec \"$0\" \"$(printf '" + printfFormat(name) + u"')\" 11",
+                  QStringLiteral(VERSIFEX_HELP_PROGRAM)});
     QVERIFY(finished.wait(30000));
     QCOMPARE(viewer.exitStatus(), QProcess::NormalExit);
     QCOMPARE(viewer.exitCode(), 0);
@@ -65,7 +75,7 @@ void ViewerSessionTest::laterStartHandsOver() {
     // The relative path is taken from the folder of the start that named it.
     QCOMPARE(requests.size(), 1);
     const auto request = requests.at(0).at(0).value<ViewerRequest>();
-    QCOMPARE(request.helpFile, help.fileName());
+    QCOMPARE(request.helpFile, decodedFileName(path));
     QCOMPARE(request.command, HelpFinderCommand);
     QVERIFY(window.isVisible());
     auto* contents = window.findChild<QListWidget*>(QStringLiteral("contentsList"));
