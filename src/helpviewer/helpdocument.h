@@ -67,7 +67,8 @@ struct LoadedHelp {
     QString problem;      // why the file was not used; empty when it was used or no file was given
     bool missing = false; // no file is at the path: the usual case, not shown as a fault
 
-    // The problem and that the built-in help is shown instead; empty when there is no problem.
+    // The problem and that the built-in help is shown instead, with control characters and
+    // bytes of the file's name that are no text escaped; empty when there is no problem.
     QString message() const;
 };
 

@@ -1,3 +1,4 @@
+#include "helpviewer/controlescapes.h"
 #include "helpviewer/filenames.h"
 #include "helpviewer/helpdocument.h"
 
@@ -109,7 +110,9 @@ LoadedHelp loadHelp(const QString& path) {
 }
 
 QString LoadedHelp::message() const {
-    return problem.isEmpty() ? QString() : problem + QStringLiteral(" Showing the built-in help.");
+    return problem.isEmpty()
+               ? QString()
+               : withControlsEscaped(problem + QStringLiteral(" Showing the built-in help."));
 }
 
 } // namespace versifex::help

@@ -4,6 +4,8 @@ versifex_add_library(versifex_helpreader
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/canonicalhtml.cpp
         ${CMAKE_CURRENT_LIST_DIR}/canonicalhtml.h
+        ${CMAKE_CURRENT_LIST_DIR}/controlescapes.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/controlescapes.h
         ${CMAKE_CURRENT_LIST_DIR}/filenames.cpp
         ${CMAKE_CURRENT_LIST_DIR}/filenames.h
         ${CMAKE_CURRENT_LIST_DIR}/helpbounds.cpp

@@ -1,5 +1,7 @@
 #include "helpviewer/viewersession.h"
 
+#include "helpviewer/controlescapes.h"
+
 #include <QDataStream>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -59,7 +61,7 @@ void ViewerSession::listen() {
     // A socket that no viewer answered on under the lock was left by one that ended (or hangs).
     QLocalServer::removeServer(name);
     if (!server_->listen(name))
-        qWarning("versifex-help: cannot listen on %s: %s", qPrintable(name),
+        qWarning("versifex-help: cannot listen on %s: %s", qPrintable(withControlsEscaped(name)),
                  qPrintable(server_->errorString()));
     connect(server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server_->nextPendingConnection()) {

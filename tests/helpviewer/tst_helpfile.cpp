@@ -2,6 +2,7 @@
 #include "helpviewer/helpdocument.h"
 #include "rawnames.h"
 
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +28,8 @@ private slots:
     void opensNoPipeSwappedIn();
     void keepsNamesThatAreNoText_data();
     void keepsNamesThatAreNoText();
+    void escapesControlsInTheMessage_data();
+    void escapesControlsInTheMessage();
 };
 
 // A pipe swapped in for the help file while the viewer opens it: opened for reading and
@@ -94,6 +97,57 @@ void HelpFileTest::keepsNamesThatAreNoText() {
     QCOMPARE(encodedFileName(decoded), path);
     const LoadedHelp help = loadHelp(decoded);
     QVERIFY2(!help.builtIn, qPrintable(help.message()));
+}
+
+void HelpFileTest::escapesControlsInTheMessage_data() {
+    QTest::addColumn<QByteArray>("folder");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("escape sequence") << QByteArray("a\x1b[2Jb") << QStringLiteral("a\\e[2Jb");
+    QTest::newRow("line break and tab")
+        << QByteArray("a\nb\tc\rd") << QStringLiteral("a\\nb\\tc\\rd");
+    QTest::newRow("other controls")
+        << QByteArray("a\x01\x7f\xc2\x85") << QStringLiteral("a\\x01\\x7F\\u0085");
+    QTest::newRow("a byte that is no text") << QByteArray("caf\xe9") << QStringLiteral("caf\\xE9");
+}
+
+// A help file in a folder whose name holds control characters is refused: the line under the
+// help and standard error name it with the characters escaped.
+void HelpFileTest::escapesControlsInTheMessage() {
+    QFETCH(QByteArray, folder);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray path = QFile::encodeName(dir.path()) + '/' + folder;
+    QCOMPARE(::mkdir(path.constData(), 0700), 0);
+    writeRawFile(path + "/help.hlp", "<p>No topics.</p>");
+    const auto remove = qScopeGuard([&] {
+        ::unlink(QByteArray(path + "/help.hlp").constData());
+        ::rmdir(path.constData());
+    });
+    const QString expected = dir.path() + u'/' + shown +
+                             QStringLiteral("/help.hlp cannot be shown: it is not a help file (an "
+                                            "HTML document with <h2> topics). Showing the "
+                                            "built-in help.");
+    QCOMPARE(loadHelp(decodedFileName(path + "/help.hlp")).message(), expected);
+
+    // The program, as a viewer of its own, tells standard error the same.
+    QProcess viewer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    viewer.setProcessEnvironment(environment);
+    viewer.setReadChannel(QProcess::StandardError);
+    viewer.start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"),
+                  u"exec \"$0\" \"$(printf '" + printfFormat(path + "/help.hlp") + u"')\"",
+                  QStringLiteral(VERSIFEX_HELP_PROGRAM)});
+    QString errors;
+    while (!errors.contains(u'\n') && viewer.waitForReadyRead(30000))
+        errors += QString::fromLocal8Bit(viewer.readAllStandardError());
+    viewer.kill();
+    viewer.waitForFinished();
+    const QStringList lines = errors.split(u'\n');
+    QVERIFY(lines.contains(QStringLiteral("versifex-help: ") + expected));
 }
 
 QTEST_MAIN(HelpFileTest)
