@@ -1,5 +1,6 @@
 # The help file reader: the viewer's own reading of help files, their bounds, the canonical HTML
-# written from them, and the topics, keywords and words. Qt Core only.
+# written from them, and the topics, keywords and words. Qt Core only, so that the fuzz build
+# (fuzz/standalone) builds it too.
 versifex_add_library(versifex_helpreader
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/canonicalhtml.cpp
