@@ -90,7 +90,11 @@ void RequestListener::acceptWaiting() {
 
 void RequestListener::take(int client) {
     auto* socket = new QLocalSocket(this);
-    socket->setSocketDescriptor(client);
+    if (!socket->setSocketDescriptor(client)) {
+        ::close(client);
+        delete socket;
+        return;
+    }
     ++open_;
     connect(socket, &QObject::destroyed, this, &RequestListener::closed);
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
