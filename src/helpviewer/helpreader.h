@@ -20,7 +20,9 @@ struct HelpTree {
 // item where the next item starts, a cell where the next cell or row starts, ...). Elements of
 // other kinds are dropped and their text kept; scripts, frames, embedded objects and templates
 // are dropped whole. A start tag ending in "/>" ends its element. Text outside a table's cells
-// goes into a cell of its own. Words get a break opportunity every MaxWordLength characters,
+// goes into a cell of its own. Only the attributes of the help format are kept (takesAttribute),
+// cut to MaxLabelLength but for index keywords, and a link to anything but a place in the
+// document leads nowhere ("#"). Words get a break opportunity every MaxWordLength characters,
 // counted in the text as shown. Reading stops at the first bound the document breaks.
 HelpTree readHelp(QStringView html);
 
