@@ -10,9 +10,10 @@ namespace versifex::help {
 struct HelpTopic {
     QString id;           // the heading's id attribute, or "topic-N" when it has none
     QString title;        // the heading's text
-    QString html;         // the section's HTML, heading included
+    QString html;         // the section's canonical HTML, heading included
     QStringList keywords; // index entries, from the heading's data-keywords attribute
     QStringList words;    // the distinct case-folded words of title and text, sorted
+    QStringList anchors;  // the ids and <a> names of the section's elements
 };
 
 // One line of the index: a keyword and the topic it leads to.
@@ -24,10 +25,11 @@ struct IndexEntry {
 // A help document in the viewer's format: one HTML document whose <h2> headings start topics.
 class HelpDocument {
 public:
-    // Reads a help document from HTML text. Scripts, frames, embedded objects and links to
-    // outside style sheets are dropped. Returns why the text is not used (a sentence without its
-    // full stop), leaving *document untouched, when it holds no topic or breaks a bound of
-    // htmlbounds.h; else an empty text.
+    // Reads a help document from HTML text with the viewer's own reader (helpreader.h): only
+    // the elements and attributes of the help format are kept, and Qt is given the canonical
+    // HTML written from them. Returns why the text is not used (a sentence without its full
+    // stop), leaving *document untouched, when it holds no topic or breaks a bound of
+    // helpbounds.h; else an empty text.
     static QString fromHtml(const QString& html, HelpDocument* document);
 
     // The help built into the viewer.
@@ -65,13 +67,16 @@ struct LoadedHelp {
     QString problem;      // why the file was not used; empty when it was used or no file was given
     bool missing = false; // no file is at the path: the usual case, not shown as a fault
 
-    // The problem and that the built-in help is shown instead; empty when there is no problem.
+    // The problem and that the built-in help is shown instead, with control characters and
+    // bytes of the file's name that are no text escaped; empty when there is no problem.
     QString message() const;
 };
 
-// Reads the help file at `path` (a local path, see localHelpPath()). When the path is empty, or
-// the file is missing, is not a regular file, is too large, cannot be read, holds no topic or
-// breaks a bound, the result is the built-in help.
+// Reads the help file at `path` (a local path, see localHelpPath(); see filenames.h for names
+// that are not valid in the system's encoding). When the path is empty, or the file is missing,
+// is not a regular file, is too large, cannot be read, holds no topic or breaks a bound, the
+// result is the built-in help. The file is opened without waiting, so that a pipe cannot stall
+// the viewer, and checked on the opened file, so that nothing is swapped in between.
 LoadedHelp loadHelp(const QString& path);
 
 } // namespace versifex::help

@@ -1,11 +1,10 @@
-#include "commandline/arguments.h"
 #include "helpviewer/commandline.h"
+#include "helpviewer/filenames.h"
 #include "helpviewer/helpdocument.h"
 #include "helpviewer/helpwindow.h"
 #include "helpviewer/viewersession.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -14,6 +13,15 @@ namespace {
 
 using namespace versifex;
 using namespace versifex::help;
+
+// The arguments, decoded as file names are (filenames.h): a help file is opened under the very
+// bytes it was named with.
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(decodedFileName(argv[i]));
+    return arguments;
+}
 
 // Tells on standard error why the built-in help is shown in place of a help file.
 LoadedHelp loadAndReport(const QString& path) {
@@ -27,7 +35,7 @@ LoadedHelp loadAndReport(const QString& path) {
 
 int main(int argc, char* argv[]) {
     // Read before the application starts: --help, --version and wrong arguments need no display.
-    const CommandLine commandLine = parseCommandLine(argumentList(argc, argv));
+    const CommandLine commandLine = parseCommandLine(argumentsOf(argc, argv));
     if (commandLine.request != CommandLine::Request::Show)
         return answerRequest(commandLine.request, commandLine.error,
                              {QStringLiteral("versifex-help"), usageText(), versionText()});
@@ -38,10 +46,9 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("org.example.versifex.help"));
 
     // The viewer already open in this session shows the help, whatever its working folder.
-    const ViewerRequest request{commandLine.helpFile.isEmpty()
-                                    ? QString()
-                                    : QFileInfo(commandLine.helpFile).absoluteFilePath(),
-                                commandLine.command};
+    const ViewerRequest request{
+        commandLine.helpFile.isEmpty() ? QString() : absoluteFileName(commandLine.helpFile),
+        commandLine.command};
     ViewerSession session(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
     if (session.handOverOrListen(request))
         return 0;

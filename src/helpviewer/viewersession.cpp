@@ -1,9 +1,13 @@
 #include "helpviewer/viewersession.h"
 
-#include <QDataStream>
-#include <QLocalServer>
+#include "helpviewer/controlescapes.h"
+#include "helpviewer/requestlistener.h"
+
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QTimer>
+
+#include <memory>
 
 namespace versifex::help {
 
@@ -28,7 +32,7 @@ bool ViewerSession::handOverOrListen(const ViewerRequest& request) {
     if (folder_.isEmpty())
         return false;
     QLockFile lock(folder_ + QStringLiteral("/versifex-help.lock"));
-    if (!lock.lock())
+    if (!lock.tryLock(LockTimeoutMs))
         return false;
     if (handOver(request))
         return true;
@@ -41,8 +45,7 @@ bool ViewerSession::handOver(const ViewerRequest& request) const {
     socket.connectToServer(socketIn(folder_));
     if (!socket.waitForConnected(HandOverTimeoutMs))
         return false;
-    QDataStream out(&socket);
-    out << request.helpFile << static_cast<qint32>(request.command);
+    socket.write(encodedRequest(request));
     socket.flush();
     while (socket.bytesAvailable() < 1) {
         if (!socket.waitForReadyRead(HandOverTimeoutMs))
@@ -54,36 +57,45 @@ bool ViewerSession::handOver(const ViewerRequest& request) const {
 
 void ViewerSession::listen() {
     const QString name = socketIn(folder_);
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    // A socket that no viewer answered on under the lock was left by one that ended (or hangs).
-    QLocalServer::removeServer(name);
-    if (!server_->listen(name))
-        qWarning("versifex-help: cannot listen on %s: %s", qPrintable(name),
-                 qPrintable(server_->errorString()));
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server_->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::readyRead, this,
-                    [this, socket] { readRequest(socket); });
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            readRequest(socket);
-        }
-    });
+    listener_ = new RequestListener(this);
+    // A socket that no viewer answered on under the lock was left by one that ended (or hangs):
+    // the listener replaces it.
+    if (!listener_->listen(name))
+        qWarning("versifex-help: cannot listen on %s: %s", qPrintable(withControlsEscaped(name)),
+                 qPrintable(listener_->errorString()));
+    connect(listener_, &RequestListener::connected, this, &ViewerSession::serve);
 }
 
-void ViewerSession::readRequest(QLocalSocket* socket) {
-    QDataStream in(socket);
-    in.startTransaction();
-    ViewerRequest request;
-    qint32 command = 0;
-    in >> request.helpFile >> command;
-    if (!in.commitTransaction())
-        return;
-    request.command = command;
-    emit requested(request);
-    socket->putChar(Taken);
-    socket->flush();
-    socket->disconnectFromServer();
+// Reads one request as it arrives, answers it and closes the connection; a connection that
+// stays silent for IdleTimeoutMs or sends no request is closed without an answer.
+void ViewerSession::serve(QLocalSocket* socket) {
+    auto reader = std::make_shared<RequestReader>();
+    auto* idle = new QTimer(socket);
+    idle->setSingleShot(true);
+    const auto close = [socket] {
+        socket->abort();
+        socket->deleteLater();
+    };
+    connect(idle, &QTimer::timeout, socket, close);
+    const auto readRequest = [this, socket, reader, idle, close] {
+        idle->start(IdleTimeoutMs);
+        switch (reader->readFrom(socket)) {
+        case RequestReader::State::Incomplete:
+            return;
+        case RequestReader::State::Invalid:
+            close();
+            return;
+        case RequestReader::State::Complete:
+            disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+            emit requested(reader->request());
+            socket->putChar(Taken);
+            socket->flush();
+            socket->disconnectFromServer();
+            return;
+        }
+    };
+    connect(socket, &QLocalSocket::readyRead, this, readRequest);
+    readRequest();
 }
 
 } // namespace versifex::help

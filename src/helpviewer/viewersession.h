@@ -1,31 +1,35 @@
 #pragma once
 
+#include "helpviewer/viewerrequest.h"
+
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
 class QLocalSocket;
 
 namespace versifex::help {
 
-// What one start of the viewer asks to show.
-struct ViewerRequest {
-    QString helpFile; // an absolute path; empty: the built-in help
-    int command = 0;
-};
+class RequestListener;
 
 // One viewer for each user session: the first start of the viewer listens on a local socket in
 // the session's runtime folder, and each later start hands its request over to it and ends.
 class ViewerSession : public QObject {
     Q_OBJECT
 public:
+    // How long a start waits for the lock file: a start that holds it and hangs leaves the
+    // later ones to be viewers of their own after this.
+    static constexpr int LockTimeoutMs = 2000;
+    // A connection that sends nothing for this long is closed.
+    static constexpr int IdleTimeoutMs = 2000;
+
     // `folder` holds the socket and a lock file: the user's runtime folder (XDG_RUNTIME_DIR).
     explicit ViewerSession(const QString& folder, QObject* parent = nullptr);
 
     // Hands `request` to the viewer already listening and returns true once it has taken it.
     // Otherwise this viewer listens from now on (a socket left behind by a viewer that ended
     // is replaced) and false is returned. A lock file makes the choice one start at a time.
-    // Without a folder, or when the lock cannot be made, it only returns false.
+    // Without a folder, or when the lock cannot be had within LockTimeoutMs, it only returns
+    // false.
     bool handOverOrListen(const ViewerRequest& request);
 
 signals:
@@ -35,10 +39,10 @@ signals:
 private:
     bool handOver(const ViewerRequest& request) const;
     void listen();
-    void readRequest(QLocalSocket* socket);
+    void serve(QLocalSocket* socket);
 
     QString folder_;
-    QLocalServer* server_ = nullptr;
+    RequestListener* listener_ = nullptr;
 };
 
 } // namespace versifex::help
