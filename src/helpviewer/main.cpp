@@ -23,10 +23,11 @@ QStringList argumentsOf(int argc, char* argv[]) {
     return arguments;
 }
 
-// Tells on standard error why the built-in help is shown in place of a help file.
+// Tells on standard error why the built-in help is shown in place of a help file; not when
+// there is no file at the path, the usual case on an installed system.
 LoadedHelp loadAndReport(const QString& path) {
     LoadedHelp help = loadHelp(path);
-    if (!help.problem.isEmpty())
+    if (!help.problem.isEmpty() && !help.missing)
         std::fprintf(stderr, "versifex-help: %s\n", qPrintable(help.message()));
     return help;
 }

@@ -3,6 +3,7 @@
 #include "rawnames.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +31,7 @@ private slots:
     void keepsNamesThatAreNoText();
     void escapesControlsInTheMessage_data();
     void escapesControlsInTheMessage();
+    void missingFileIsNotReported();
 };
 
 // A pipe swapped in for the help file while the viewer opens it: opened for reading and
@@ -148,6 +150,43 @@ void HelpFileTest::escapesControlsInTheMessage() {
     viewer.waitForFinished();
     const QStringList lines = errors.split(u'\n');
     QVERIFY(lines.contains(QStringLiteral("versifex-help: ") + expected));
+}
+
+// A help file that is not there, the usual case, is no fault worth a line on standard error:
+// the viewer started for one prints nothing, and then, handed a file it cannot show by a
+// second start, prints that file's line alone.
+void HelpFileTest::missingFileIsNotReported() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString broken = dir.filePath(QStringLiteral("broken.hlp"));
+    writeRawFile(QFile::encodeName(broken), "<p>No topics.</p>");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    QProcess viewer;
+    viewer.setProcessEnvironment(environment);
+    viewer.setReadChannel(QProcess::StandardError);
+    viewer.start(QStringLiteral(VERSIFEX_HELP_PROGRAM), {dir.filePath(QStringLiteral("none.hlp"))});
+    QVERIFY(viewer.waitForStarted());
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    // Until the first viewer listens, a second start would open a window of its own.
+    QTRY_VERIFY_WITH_TIMEOUT(!QDir(dir.path()).entryList(QDir::System).isEmpty(), 30000);
+    second.start(QStringLiteral(VERSIFEX_HELP_PROGRAM), {broken});
+    QVERIFY(second.waitForFinished(30000));
+    const QString brokenLine = QStringLiteral("versifex-help: %1 cannot be shown: it is not a help "
+                                              "file (an HTML document with <h2> topics). Showing "
+                                              "the built-in help.")
+                                   .arg(broken);
+    QString errors;
+    while (!errors.contains(brokenLine) && viewer.waitForReadyRead(30000))
+        errors += QString::fromLocal8Bit(viewer.readAllStandardError());
+    viewer.kill();
+    viewer.waitForFinished();
+    // Qt's offscreen platform adds lines of its own.
+    const QStringList lines =
+        errors.split(u'\n').filter(QRegularExpression(QStringLiteral("^versifex-help: ")));
+    QCOMPARE(lines, QStringList{brokenLine});
 }
 
 QTEST_MAIN(HelpFileTest)
