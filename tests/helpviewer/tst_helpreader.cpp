@@ -306,6 +306,12 @@ void HelpReaderTest::splitsTopicsOnTheTree_data() {
         << QStringList{QStringLiteral("A")}
         << QStringList{
                QStringLiteral("<h2 id=\"a\">A</h2><p title=\"&lt;h2&gt;B&lt;/h2&gt;\">a</p>")};
+    QTest::newRow("a heading's tag in a link's title, between two topics")
+        << "<h2>One</h2><p>a <a title=\"the <h2> tag\">x</a> b</p><h2>Two</h2><p>c</p>"
+        << QStringList{QStringLiteral("One"), QStringLiteral("Two")}
+        << QStringList{
+               QStringLiteral("<h2>One</h2><p>a <a title=\"the &lt;h2&gt; tag\">x</a> b</p>"),
+               QStringLiteral("<h2>Two</h2><p>c</p>")};
     QTest::newRow("a heading inside elements opens them again")
         << "<p>lead<div class=c><h2>A</h2>a<table><tr><td><h2>B</h2>b</table>c</div>"
         << QStringList{QStringLiteral("A"), QStringLiteral("B")}
