@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -98,8 +99,17 @@ HelpWindow::HelpWindow(const LoadedHelp& help, int command, QWidget* parent) : Q
     auto* quitShortcut = new QShortcut(QKeySequence::Quit, this);
     connect(quitShortcut, &QShortcut::activated, this, &QWidget::close);
 
-    resize(900, 620);
+    fitTheScreen();
     open(help, command);
+}
+
+// The window's first size, within the room its screen leaves for windows, whatever the scale.
+void HelpWindow::fitTheScreen() {
+    const QSize wanted(900, 620);
+    const QRect room = screen()->availableGeometry();
+    // The window manager's frame, which the window does not know before it is shown.
+    const QSize frame(16, 48);
+    resize(wanted.boundedTo(room.size() - frame));
 }
 
 void HelpWindow::open(const LoadedHelp& help, int command) {
@@ -131,6 +141,7 @@ void HelpWindow::bringToFront() {
 QWidget* HelpWindow::createContentsPage() {
     contents_ = createTopicList(nullptr);
     contents_->setObjectName(QStringLiteral("contentsList"));
+    contents_->setAccessibleName(QStringLiteral("Contents"));
     connect(contents_, &QListWidget::currentRowChanged, this, &HelpWindow::showTopic);
     return contents_;
 }
@@ -156,9 +167,11 @@ void HelpWindow::connectTopicLine(QLineEdit* line, QListWidget* list) {
 
 // A page of a label naming the line under it (its buddy) and a list of topics below; `between`,
 // when given, sits between the line and the list. The line and the list are named
-// `name` + "Line" and `name` + "List".
+// `name` + "Line" and `name` + "List"; screen readers name the list `listName`.
 HelpWindow::TopicLinePage HelpWindow::createTopicLinePage(const QString& labelText,
-                                                          const QString& name, QWidget* between) {
+                                                          const QString& name,
+                                                          const QString& listName,
+                                                          QWidget* between) {
     TopicLinePage made;
     made.page = new QWidget;
     auto* label = new QLabel(labelText);
@@ -168,6 +181,7 @@ HelpWindow::TopicLinePage HelpWindow::createTopicLinePage(const QString& labelTe
     label->setBuddy(made.line);
     made.list = createTopicList(made.page);
     made.list->setObjectName(name + QStringLiteral("List"));
+    made.list->setAccessibleName(listName);
     connectTopicLine(made.line, made.list);
 
     auto* layout = new QVBoxLayout(made.page);
@@ -180,8 +194,9 @@ HelpWindow::TopicLinePage HelpWindow::createTopicLinePage(const QString& labelTe
 }
 
 QWidget* HelpWindow::createIndexPage() {
-    const TopicLinePage made = createTopicLinePage(
-        QStringLiteral("&Type the first letters of a keyword:"), QStringLiteral("index"));
+    const TopicLinePage made =
+        createTopicLinePage(QStringLiteral("&Type the first letters of a keyword:"),
+                            QStringLiteral("index"), QStringLiteral("Index"));
     indexLine_ = made.line;
     indexList_ = made.list;
     connect(indexLine_, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
@@ -214,8 +229,9 @@ void HelpWindow::fillIndex() {
 QWidget* HelpWindow::createFindPage() {
     findStatus_ = new QLabel;
     findStatus_->setObjectName(QStringLiteral("findStatus"));
-    const TopicLinePage made = createTopicLinePage(QStringLiteral("&Type the words to find:"),
-                                                   QStringLiteral("find"), findStatus_);
+    const TopicLinePage made =
+        createTopicLinePage(QStringLiteral("&Type the words to find:"), QStringLiteral("find"),
+                            QStringLiteral("Topics found"), findStatus_);
     findLine_ = made.line;
     findList_ = made.list;
     connect(findLine_, &QLineEdit::textChanged, this, &HelpWindow::updateFind);

@@ -52,7 +52,8 @@ private:
     void fillIndex();
     void connectTopicLine(QLineEdit* line, QListWidget* list);
     TopicLinePage createTopicLinePage(const QString& labelText, const QString& name,
-                                      QWidget* between = nullptr);
+                                      const QString& listName, QWidget* between = nullptr);
+    void fitTheScreen();
     QWidget* createIndexPage();
     QWidget* createFindPage();
     void filterIndex(const QString& start);

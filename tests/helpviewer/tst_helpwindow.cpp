@@ -4,6 +4,8 @@
 #include "helpviewer/viewercolours.h"
 #include "hostilehelp.h"
 
+#include <QAccessible>
+#include <QAccessible>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -156,6 +158,8 @@ private slots:
     void ownColoursKeepTheirContrast_data();
     void ownColoursKeepTheirContrast();
     void builtInHelpDocumentsTheProgram();
+    void opensWithinItsScreen();
+    void screenReadersNameTheLists();
 
 private:
     QTemporaryDir dir_;
@@ -585,6 +589,31 @@ void HelpWindowTest::builtInHelpDocumentsTheProgram() {
           "Could not read /usr/share/versifex/wordlists/dicdeu.lexik to its end. N results found.",
           "Search error"})
         QVERIFY2(messages.contains(QString::fromUtf8(message)), message);
+}
+
+// The offscreen screen, 800 by 600, is smaller than the viewer's first size.
+void HelpWindowTest::opensWithinItsScreen() {
+    HelpWindow window(loadHelp({}), HelpFinderCommand);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect room = window.screen()->availableGeometry();
+    QVERIFY2(room.contains(window.frameGeometry()),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                            .arg(window.frameGeometry().width())
+                            .arg(window.frameGeometry().height())
+                            .arg(room.width())
+                            .arg(room.height())));
+}
+
+void HelpWindowTest::screenReadersNameTheLists() {
+    HelpWindow window(loadHelp({}), HelpFinderCommand);
+    const Parts parts(window);
+    const auto name = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    QCOMPARE(name(parts.contents), QStringLiteral("Contents"));
+    QCOMPARE(name(parts.indexList), QStringLiteral("Index"));
+    QCOMPARE(name(parts.findList), QStringLiteral("Topics found"));
 }
 
 QTEST_MAIN(HelpWindowTest)
