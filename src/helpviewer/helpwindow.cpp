@@ -2,6 +2,7 @@
 
 #include "controls/programicon.h"
 #include "helpviewer/outsideresources.h"
+#include "helpviewer/topicbrowser.h"
 #include "helpviewer/viewercolours.h"
 
 #include <QCoreApplication>
@@ -35,25 +36,6 @@ QListWidget* createTopicList(QWidget* parent) {
 }
 
 } // namespace
-
-// The topic text. It follows no link and loads nothing from outside the viewer: a picture named
-// by a help file shows the placeholder; only the viewer's own resources (qrc:) are read.
-class TopicBrowser : public QTextBrowser {
-public:
-    explicit TopicBrowser(QWidget* parent = nullptr);
-    QVariant loadResource(int type, const QUrl& name) override;
-};
-
-TopicBrowser::TopicBrowser(QWidget* parent) : QTextBrowser(parent) {
-    setOpenLinks(false);
-    setOpenExternalLinks(false);
-}
-
-QVariant TopicBrowser::loadResource(int type, const QUrl& name) {
-    if (!isViewerResource(name))
-        return outsideResource(type);
-    return QTextBrowser::loadResource(type, name);
-}
 
 HelpWindow::HelpWindow(const LoadedHelp& help, int command, QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Versifex Help"));

@@ -5,7 +5,6 @@
 #include "hostilehelp.h"
 
 #include <QAccessible>
-#include <QAccessible>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -160,6 +159,7 @@ private slots:
     void builtInHelpDocumentsTheProgram();
     void opensWithinItsScreen();
     void screenReadersNameTheLists();
+    void screenReadersReadTheTopicText();
 
 private:
     QTemporaryDir dir_;
@@ -614,6 +614,26 @@ void HelpWindowTest::screenReadersNameTheLists() {
     QCOMPARE(name(parts.contents), QStringLiteral("Contents"));
     QCOMPARE(name(parts.indexList), QStringLiteral("Index"));
     QCOMPARE(name(parts.findList), QStringLiteral("Topics found"));
+}
+
+// The topic text is a document a screen reader reads through: its text, the topic's, a caret
+// and a selection.
+void HelpWindowTest::screenReadersReadTheTopicText() {
+    HelpWindow window(loadHelp(gardenPath_), HelpFinderCommand);
+    const Parts parts(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(parts.text);
+    QCOMPARE(text->role(), QAccessible::Document);
+    QVERIFY(text->state().readOnly);
+    QAccessibleTextInterface* reading = text->textInterface();
+    QVERIFY(reading);
+    QCOMPARE(reading->text(0, reading->characterCount()), parts.text->toPlainText());
+    reading->setCursorPosition(5);
+    QCOMPARE(parts.text->textCursor().position(), 5);
+    QCOMPARE(reading->cursorPosition(), 5);
+    reading->setSelection(0, 0, 4);
+    QCOMPARE(parts.text->textCursor().selectedText(), parts.text->toPlainText().first(4));
 }
 
 QTEST_MAIN(HelpWindowTest)
