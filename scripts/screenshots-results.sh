@@ -65,19 +65,8 @@ if [[ "${1:-}" == "--in-session" ]]; then
     exit 0
 fi
 
-build=$(realpath -e -- "${1:-build}" 2>/dev/null) || fail "no such build folder: ${1:-build}"
-out=${2:-$build/screenshots}
-program="$build/versifex"
-[[ -x "$program" ]] || fail "$program not found: build the project first"
-[[ -s "$build/wordlists/dicdeu.lexik" ]] || fail "$build/wordlists/dicdeu.lexik not found: build the wordlists target first"
-for tool in xdotool:xdotool import:imagemagick montage:imagemagick; do
-    command -v "${tool%%:*}" >/dev/null 2>&1 ||
-        fail "${tool%%:*} not found: run scripts/install-deps.sh (Debian package ${tool#*:})"
-done
-ls /usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so >/dev/null 2>&1 ||
-    fail "Qt's GTK platform theme not found: run scripts/install-deps.sh (Debian package qt6-gtk-platformtheme)"
-mkdir -p "$out"
-out=$(realpath -e -- "$out")
+# shellcheck source=scripts/screenshot-setup.sh
+source "$here/screenshot-setup.sh" "$@"
 # A screen large enough for the window at scale 2 and 16 pt, as on a high-density desktop.
 VIRTUAL_SESSION_SCREEN=2560x1600x24 exec "$here/../tests/e2e/virtual-session.sh" "$here/screenshots-results.sh" --in-session \
     "$program" "$build/wordlists" "$out"
