@@ -2,19 +2,9 @@
 
 #include <QStringList>
 
-#include <cmath>
-
 namespace versifex::help {
 
 namespace {
-
-double relativeLuminance(const QColor& colour) {
-    const auto linear = [](double channel) {
-        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-}
 
 struct Role {
     const char* selector;
@@ -23,12 +13,6 @@ struct Role {
 };
 
 } // namespace
-
-double contrastRatio(const QColor& a, const QColor& b) {
-    const double first = relativeLuminance(a);
-    const double second = relativeLuminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
 
 QString viewerStyleSheet(const QColor& base, const QColor& text) {
     static const Role roles[] = {{"h1, h2, h3", QColor(0x1d, 0x4f, 0x91), QColor(0x8f, 0xb8, 0xff)},

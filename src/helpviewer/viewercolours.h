@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/contrast.h"
+
 #include <QColor>
 #include <QString>
 
@@ -7,10 +9,6 @@ namespace versifex::help {
 
 // The least contrast between the viewer's own colours and the topic's background.
 inline constexpr double MinContrast = 4.5;
-
-// The contrast ratio of two colours as the Web Content Accessibility Guidelines define it,
-// from 1 (the same) to 21 (black on white).
-double contrastRatio(const QColor& a, const QColor& b);
 
 // The style sheet of the viewer's own colours (headings, examples, notes, links) for text on
 // `base`: from a set for light backgrounds or one for dark backgrounds, whichever contrasts

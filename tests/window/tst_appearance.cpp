@@ -2,14 +2,13 @@
 #include "windowfixture.h"
 
 #include "about/aboutwindow.h"
+#include "controls/contrast.h"
 #include "search/pagestore.h"
 
 #include <QAbstractItemView>
 #include <QFontDatabase>
 #include <QScrollBar>
 #include <QStyleOptionFrame>
-
-#include <cmath>
 
 namespace {
 
@@ -65,19 +64,6 @@ QString cut(const Room& room, const QFontMetrics& metrics, const QString& text, 
             .arg(room.clip.width())
             .arg(room.clip.height());
     return {};
-}
-
-// The contrast ratio of two colours, from their relative luminances (sRGB).
-double contrast(QColor a, QColor b) {
-    const auto luminance = [](QColor c) {
-        const auto linear = [](float v) {
-            return v <= 0.04045f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The average colour of a picture within a rectangle.
@@ -188,10 +174,10 @@ void AppearanceTest::readableOnADarkTheme() {
     WindowFixture f;
     QStringList faults;
     const auto check = [&faults](const QString& what, QColor text, QColor behind) {
-        if (contrast(text, behind) < 4.5)
+        if (contrastRatio(text, behind) < 4.5)
             faults << what + QStringLiteral(": %1 on %2, contrast %3")
                                  .arg(text.name(), behind.name())
-                                 .arg(contrast(text, behind), 0, 'f', 1);
+                                 .arg(contrastRatio(text, behind), 0, 'f', 1);
     };
     // Where each box draws its text: the language box in its text field.
     const std::pair<QString, QWidget*> boxes[] = {
@@ -220,7 +206,7 @@ void AppearanceTest::readableOnADarkTheme() {
 void AppearanceTest::aboutWindowIsLightOnADarkTheme() {
     QApplication::setPalette(darkPalette());
     AboutWindow* about = AboutWindow::load();
-    QVERIFY(contrast(about->palette().color(QPalette::Window), Qt::white) < 1.5);
+    QVERIFY(contrastRatio(about->palette().color(QPalette::Window), Qt::white) < 1.5);
     AboutWindow::unload();
 }
 
