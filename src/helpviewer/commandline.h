@@ -19,9 +19,9 @@ struct CommandLine {
     QString error;
 };
 
-// Maps a help file argument to a local path. A path that starts with a backslash names the
-// root of the current drive: it is taken from the filesystem root, with backslashes as
-// separators ("\vxhelp.hlp" is "/vxhelp.hlp"). Any other path is returned unchanged.
+// Maps a help file argument to a local path. The main window names its help file with
+// backslashes from the root ("\vxhelp.hlp"): such a path is taken from the filesystem root,
+// with the backslashes as separators ("/vxhelp.hlp"). Any other path is returned unchanged.
 QString localHelpPath(const QString& argument);
 
 // Reads the arguments of the program; the first element is the program itself. Qt's own

@@ -12,7 +12,7 @@ namespace versifex::help {
 // each level (each level doubles the time), lays out a paragraph in time growing with its text,
 // and a word without break opportunities in time growing with the square of its length; the
 // lists of topics and keywords are built in full. Within these bounds any help file opens in
-// about two seconds or less (figures in DEVELOPMENT.md).
+// about two seconds or less, as the help benchmark measures on the worst files within them.
 inline constexpr int MaxNesting = 64;
 inline constexpr int MaxTableNesting = 6;
 inline constexpr int MaxElements = 20000;
