@@ -29,16 +29,11 @@ bool openList(const FindRequest& request, WordListReader* dic) {
         fail(listUnopenableMessage(file.fileName(), file.absolutePath(), dic->errorString()));
         return false;
     }
-    const QString name = QString::fromLatin1(request.language->wordList);
-    const ListLocation location = locateList(name);
-    if (location.path.isEmpty()) {
-        fail(listMissingMessage(name, location.tried));
-        return false;
-    }
-    if (dic->open(location.path))
-        return true;
-    fail(listUnopenableMessage(name, location.folder, dic->errorString()));
-    return false;
+    const std::optional<QString> problem =
+        openFoundList(*dic, QString::fromLatin1(request.language->wordList));
+    if (problem)
+        fail(*problem);
+    return !problem;
 }
 
 int readError(const WordListReader& dic) {

@@ -41,6 +41,15 @@ ListLocation locateList(const QString& fileName) {
     return location;
 }
 
+std::optional<QString> openFoundList(WordListReader& dic, const QString& fileName) {
+    const ListLocation location = locateList(fileName);
+    if (location.path.isEmpty())
+        return listMissingMessage(fileName, location.tried);
+    if (dic.open(location.path))
+        return std::nullopt;
+    return listUnopenableMessage(fileName, location.folder, dic.errorString());
+}
+
 QString listMissingMessage(const QString& fileName, const QStringList& tried) {
     return QStringLiteral("Word list \"%1\" was found in none of %2.")
         .arg(fileName, tried.join(QStringLiteral(", ")));

@@ -131,15 +131,10 @@ void Versifex::choosedic(const QString& ending) {
 // with every folder looked in, one that cannot be opened with its folder and the system's
 // reason. The stream in hand and the pages stay as they were.
 bool Versifex::opendic(const QString& fileName) {
-    const ListLocation location = locateList(fileName);
-    if (location.path.isEmpty())
-        reportInputError(listMissingMessage(fileName, location.tried), language);
-    else if (dicstream.open(location.path))
-        return true;
-    else
-        reportInputError(listUnopenableMessage(fileName, location.folder, dicstream.errorString()),
-                         language);
-    return false;
+    const std::optional<QString> problem = openFoundList(dicstream, fileName);
+    if (problem)
+        reportInputError(*problem, language);
+    return !problem;
 }
 
 void Versifex::reportInputError(const QString& message, QWidget* box) {
