@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fcntl.h>
@@ -16,8 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QByteArray SolList = "sol\nfarol\ngirasol\ncol\n\xE1rbol\nol\nl\n"; // Windows-1252
 
 struct Run {
     int status = -1;
@@ -54,7 +53,7 @@ void FindProgramTest::init() {
     environment_ = QProcessEnvironment::systemEnvironment();
     environment_.insert(u"XDG_DATA_HOME"_s, dir_->filePath(u"home"_s));
     environment_.insert(u"XDG_DATA_DIRS"_s, dir_->filePath(u"system"_s));
-    write(u"work/dicesp.lexik"_s, SolList);
+    write(u"work/dicesp.lexik"_s, QStringEncoder("windows-1252").encode(SolList));
 }
 
 Run FindProgramTest::run(const QStringList& arguments,

@@ -19,7 +19,6 @@ QByteArray windows1252(const QString& text) {
     return encoder.encode(text);
 }
 
-const QString SolList = QStringLiteral("sol\nfarol\ngirasol\ncol\nárbol\nol\nl\n");
 const QString SolPage = QStringLiteral("farol girasol col árbol ol ");
 
 } // namespace

@@ -9,6 +9,10 @@
 #include <QString>
 #include <vector>
 
+// The example list of the ending "ol": with the word "sol" and ending 2, the hits are farol,
+// girasol, col, árbol and ol.
+inline const QString SolList = QStringLiteral("sol\nfarol\ngirasol\ncol\nárbol\nol\nl\n");
+
 // hits lines ending in "ar" ("w0ar", "w1ar", ...), then misses lines ending in "xo".
 inline QByteArray hitList(int hits, int misses = 0) {
     QByteArray bytes;

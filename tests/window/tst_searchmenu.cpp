@@ -7,7 +7,6 @@
 
 namespace {
 const QString HausList = QStringLiteral("Rathaus\nMaus\nHaus\nhaus\nTreibhaus\n");
-const QString SolList = QStringLiteral("sol\nfarol\ngirasol\ncol\nárbol\nol\nl\n");
 } // namespace
 
 class SearchMenuTest : public WindowTest {

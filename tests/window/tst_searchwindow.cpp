@@ -4,10 +4,6 @@
 
 #include <QAccessible>
 
-namespace {
-const QString SolList = QStringLiteral("sol\nfarol\ngirasol\ncol\nárbol\nol\nl\n");
-}
-
 class SearchWindowTest : public WindowTest {
     Q_OBJECT
 private slots:
