@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <vector>
@@ -105,6 +107,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Settings of its own, empty: the options a user keeps must not make it measure a folded
+    // search.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     // The window looks for its lists in the working directory.
     QDir::setCurrent(QFileInfo(QStringLiteral(VERSIFEX_BENCH_LIST)).absolutePath());
     benchmark::Initialize(&argc, argv);
