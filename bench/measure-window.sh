@@ -29,4 +29,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 session="$here/../tests/e2e/virtual-session.sh"
 [[ -x "$session" ]] || fail "$session not found"
 
-exec "$session" "$python" "$here/measure_window.py" --program "$program" --bare "$bare" --lists "$lists"
+# A settings folder of its own: the matching options the user keeps would measure a folded
+# search.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
+"$session" "$python" "$here/measure_window.py" --program "$program" --bare "$bare" --lists "$lists"
