@@ -1,5 +1,7 @@
 #include "controls/clickarea.h"
 
+#include "controls/accessiblefactory.h"
+
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 
@@ -28,21 +30,11 @@ public:
     }
 };
 
-QAccessibleInterface* accessibleClickArea(const QString& className, QObject* object) {
-    if (className == QLatin1StringView("ClickArea"))
-        return new AccessibleClickArea(static_cast<ClickArea*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 ClickArea::ClickArea(const QString& name, const QString& accessibleName, QWidget* parent)
     : QWidget(parent) {
-    // Before anything makes a screen reader ask for the area's interface, which is then kept.
-    [[maybe_unused]] static const bool accessible = [] {
-        QAccessible::installFactory(accessibleClickArea);
-        return true;
-    }();
+    giveAccessibleInterface<ClickArea, AccessibleClickArea>();
     setObjectName(name);
     setAccessibleName(accessibleName);
     setFocusPolicy(Qt::NoFocus);

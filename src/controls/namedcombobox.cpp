@@ -1,5 +1,7 @@
 #include "controls/namedcombobox.h"
 
+#include "controls/accessiblefactory.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QLineEdit>
@@ -44,18 +46,8 @@ private:
     NamedComboBox* box() const { return static_cast<NamedComboBox*>(widget()); }
 };
 
-QAccessibleInterface* accessibleNamedComboBox(const QString& className, QObject* object) {
-    if (className == QLatin1StringView("NamedComboBox"))
-        return new AccessibleNamedComboBox(static_cast<NamedComboBox*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 NamedComboBox::NamedComboBox(QWidget* parent) : QComboBox(parent) {
-    // Before anything makes a screen reader ask for the box's interface, which is then kept.
-    [[maybe_unused]] static const bool accessible = [] {
-        QAccessible::installFactory(accessibleNamedComboBox);
-        return true;
-    }();
+    giveAccessibleInterface<NamedComboBox, AccessibleNamedComboBox>();
 }

@@ -1,5 +1,6 @@
 #include "helpviewer/topicbrowser.h"
 
+#include "controls/accessiblefactory.h"
 #include "helpviewer/outsideresources.h"
 
 #include <QAccessibleWidget>
@@ -80,20 +81,10 @@ private:
     }
 };
 
-QAccessibleInterface* accessibleTopicText(const QString& className, QObject* object) {
-    if (className == QLatin1StringView(TopicBrowser::staticMetaObject.className()))
-        return new AccessibleTopicText(static_cast<TopicBrowser*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 TopicBrowser::TopicBrowser(QWidget* parent) : QTextBrowser(parent) {
-    // Before anything makes a screen reader ask for the text's interface, which is then kept.
-    [[maybe_unused]] static const bool accessible = [] {
-        QAccessible::installFactory(accessibleTopicText);
-        return true;
-    }();
+    giveAccessibleInterface<TopicBrowser, AccessibleTopicText>();
     setOpenLinks(false);
     setOpenExternalLinks(false);
 }
